@@ -1,0 +1,63 @@
+// Runs every benchmark, then prints the required ratios of candidate to baseline.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "Ratio.h"
+
+namespace velkbench {
+
+namespace {
+
+std::vector<RatioSpec>& ratios() {
+   static std::vector<RatioSpec> r;
+   return r;
+}
+
+class CollectingReporter : public benchmark::ConsoleReporter {
+  public:
+   void ReportRuns(const std::vector<Run>& runs) override {
+      for (const Run& run : runs) {
+         if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      }
+      ConsoleReporter::ReportRuns(runs);
+   }
+   const std::map<std::string, double>& times() const { return times_; }
+
+  private:
+   std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+bool requireRatio(std::string name, std::string candidate, std::string baseline, double limit) {
+   ratios().push_back({std::move(name), std::move(candidate), std::move(baseline), limit});
+   return true;
+}
+
+}  // namespace velkbench
+
+int main(int argc, char** argv) {
+   benchmark::Initialize(&argc, argv);
+   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+   velkbench::CollectingReporter reporter;
+   benchmark::RunSpecifiedBenchmarks(&reporter);
+   benchmark::Shutdown();
+   int failed = 0;
+   for (const auto& r : velkbench::ratios()) {
+      auto c = reporter.times().find(r.candidate);
+      auto b = reporter.times().find(r.baseline);
+      if (c == reporter.times().end() || b == reporter.times().end() || b->second <= 0) {
+         std::printf("ratio %s missing %.2f\n", r.name.c_str(), r.limit);
+         continue;
+      }
+      double value = c->second / b->second;
+      if (value > r.limit) ++failed;
+      std::printf("ratio %s %.3f %.2f%s\n", r.name.c_str(), value, r.limit,
+                  value > r.limit ? "  (over the limit)" : "");
+   }
+   return failed == 0 ? 0 : 3;
+}
