@@ -1,0 +1,35 @@
+#pragma once
+// Per-revision table properties that every shadow is built with.
+
+#include <cstdint>
+#include <map>
+
+#include "Hardware/Velk/Types.h"
+#include "Pindle/Ptr.h"
+
+namespace Hardware::VelkTunnel {
+
+class FapRevProperties : public Pindle::Node {
+   PINDLE_HANDLES(FapRevProperties)
+
+   // Jericho properties of one major revision.
+   struct Gen3Properties {
+      std::uint32_t lifBase = 0;  // 32-bit LIF base of the revision
+      friend bool operator==(const Gen3Properties&, const Gen3Properties&) = default;
+   };
+
+   FapRevProperties();
+
+   const std::map<Velk::FapRevMajor, Gen3Properties>& gen3Properties() const noexcept {
+      return gen3Properties_;
+   }
+   const Gen3Properties* gen3Properties(Velk::FapRevMajor major) const {
+      auto i = gen3Properties_.find(major);
+      return i == gen3Properties_.end() ? nullptr : &i->second;
+   }
+
+  private:
+   std::map<Velk::FapRevMajor, Gen3Properties> gen3Properties_;
+};
+
+}  // namespace Hardware::VelkTunnel
