@@ -12,7 +12,8 @@ namespace Gantry {
 GantryChunk::Ptr PosixShmGantryManager::createChunk(const Pindle::String& name, std::uint64_t,
                                                     ChunkMode, DmamemMode) {
    if (!isValidChunkName(name)) return nullptr;
-   const std::string objectName = "/" + name;
+   std::string objectName(1, '/');
+   objectName += name;
    int fd = shm_open(objectName.c_str(), O_RDONLY | O_CLOEXEC, 0);
    if (fd < 0) return nullptr;
    auto chunk = MappedChunk::mapReadOnly(fd);

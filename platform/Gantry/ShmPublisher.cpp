@@ -15,7 +15,9 @@ namespace Gantry {
 namespace {
 
 std::string objectName(std::string_view name) {
-   return "/" + std::string(name);
+   std::string object(1, '/');
+   object.append(name);
+   return object;
 }
 
 bool writeAll(int fd, std::span<const std::byte> bytes) {

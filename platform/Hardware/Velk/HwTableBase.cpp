@@ -1,5 +1,7 @@
 #include "Hardware/Velk/HwTableBase.h"
 
+#include <optional>
+
 namespace Hardware::Velk {
 
 namespace {
@@ -10,14 +12,19 @@ std::uint32_t wordAt(std::span<const std::byte> b, std::uint64_t offset) noexcep
    return w;
 }
 
-}  // namespace
+struct Layout {
+   std::span<const std::byte> chunk;
+   HwTableHeader header;
+   std::uint64_t directory = 0;  // chunk offsets
+   std::uint64_t arrays = 0;
+};
 
-std::optional<HwTableBase::Layout> HwTableBase::layout() const noexcept {
-   if (!chunk_) return std::nullopt;
+// The validated layout of the table whose data start at base.
+std::optional<Layout> layoutOf(const Gantry::GantryChunk* chunk, std::uint64_t base) noexcept {
+   if (!chunk) return std::nullopt;
    Layout l;
-   l.chunk = chunk_->bytes();
+   l.chunk = chunk->bytes();
    const std::uint64_t size = l.chunk.size();
-   const std::uint64_t base = dataOffset_;
    if (base > size || size - base < hwTableHeaderSize) return std::nullopt;
    std::memcpy(&l.header, l.chunk.data() + base, hwTableHeaderSize);
    const HwTableHeader& h = l.header;
@@ -35,26 +42,29 @@ std::optional<HwTableBase::Layout> HwTableBase::layout() const noexcept {
    return l;
 }
 
-std::optional<std::uint32_t> HwTableBase::arrayOf(const Layout& l, FapId fap) noexcept {
+// Position of fap's array in the directory.
+std::optional<std::uint32_t> arrayOf(const Layout& l, FapId fap) noexcept {
    for (std::uint32_t k = 0; k < l.header.fapCount; ++k) {
       if (wordAt(l.chunk, l.directory + std::uint64_t{4} * k) == fap) return k;
    }
    return std::nullopt;
 }
 
+}  // namespace
+
 std::uint32_t HwTableBase::maxEntries() const noexcept {
-   auto l = layout();
+   auto l = layoutOf(chunk_.get(), dataOffset_);
    return l ? l->header.entriesPerFap : 0;
 }
 
 std::uint32_t HwTableBase::entrySize() const noexcept {
-   auto l = layout();
+   auto l = layoutOf(chunk_.get(), dataOffset_);
    return l ? l->header.entrySize : 0;
 }
 
 std::vector<FapId> HwTableBase::faps() const {
    std::vector<FapId> out;
-   auto l = layout();
+   auto l = layoutOf(chunk_.get(), dataOffset_);
    if (!l) return out;
    for (std::uint32_t k = 0; k < l->header.fapCount; ++k) {
       std::uint32_t w = wordAt(l->chunk, l->directory + std::uint64_t{4} * k);
@@ -64,19 +74,19 @@ std::vector<FapId> HwTableBase::faps() const {
 }
 
 bool HwTableBase::hasFap(FapId fap) const noexcept {
-   auto l = layout();
+   auto l = layoutOf(chunk_.get(), dataOffset_);
    return l && arrayOf(*l, fap);
 }
 
 bool HwTableBase::readEntry(FapId fap, std::uint32_t index,
                             std::span<std::byte> dest) const noexcept {
    if (!dest.empty()) std::memset(dest.data(), 0, dest.size());
-   auto l = layout();
+   auto l = layoutOf(chunk_.get(), dataOffset_);
    if (!l || index >= l->header.entriesPerFap) return false;
    auto k = arrayOf(*l, fap);
    if (!k) return false;
    const std::uint64_t entrySize = l->header.entrySize;
-   // In bounds: layout() checked that every array lies inside the chunk.
+   // In bounds: layoutOf checked that every array lies inside the chunk.
    const std::uint64_t at =
        l->arrays + (*k * std::uint64_t{l->header.entriesPerFap} + index) * entrySize;
    const std::size_t n = dest.size() < entrySize ? dest.size() : entrySize;

@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,15 +80,6 @@ class HwTableBase : public TolmAccel::HwTableBase {
    }
 
 private:
-   struct Layout {
-      std::span<const std::byte> chunk;
-      HwTableHeader header;
-      std::uint64_t directory = 0;  // chunk offsets
-      std::uint64_t arrays = 0;
-   };
-   std::optional<Layout> layout() const noexcept;
-   static std::optional<std::uint32_t> arrayOf(const Layout& l, FapId fap) noexcept;
-
    Gantry::GantryChunk::Ptr chunk_;
    std::uint32_t dataOffset_ = 0;
 };
