@@ -3,7 +3,8 @@
 //   TypeName(attr1=value1, attr2="text", attr3=Ethernet1)
 // Attributes come by name in declaration order. Numbers are decimal, bools
 // "true"/"false", strings quoted with \" and \\ escaped, and types that have
-// stringValue() and a static parse() are written bare. Reading a whole text
+// stringValue() and a static parse() are written bare (an empty bare text is
+// the default value when that writes as nothing). Reading a whole text
 // (strepToValue) must consume all of it.
 
 #include <charconv>
@@ -101,6 +102,10 @@ T readValueText(CharRange& r) {
    } else {
       static_assert(TextValue<T>, "no text form for this attribute type");
       std::string_view text = detail::takeBare(r);
+      // Values whose default writes as nothing (the empty interface, no address).
+      if constexpr (std::is_default_constructible_v<T>) {
+         if (text.empty() && T().stringValue().empty()) return T();
+      }
       auto v = T::parse(text);
       if (!v) throw TextParseError("bad value \"" + std::string(text) + "\"");
       return *v;
