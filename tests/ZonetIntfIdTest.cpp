@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <random>
 #include <sstream>
 #include <string>
@@ -274,6 +275,38 @@ TEST(ZonetIntfName, RandomNamesAgreeWithNaturalOrder) {
          std::string a = ids[i].stringValue(), b = ids[j].stringValue();
          ASSERT_EQ(sign(Zonet::compareIntfName(ids[i], ids[j])), naturalCompare(a, b))
              << a << " vs " << b;
+      }
+   }
+}
+
+}  // namespace
+
+namespace {
+
+// Raw values copied in from elsewhere (a host argument, a shared table) may
+// encode nothing: such ids read as the empty name everywhere, and the name
+// order stays consistent with the names.
+TEST(ZonetIntfName, RawValuesOrderByTheirNames) {
+   std::mt19937_64 rng(13);
+   std::vector<IntfId> ids;
+   for (const auto& c : nameCases) ids.push_back(IntfId(c.name));
+   for (int i = 0; i < 400; ++i) {
+      std::uint64_t v = (rng() & 0x00ffffffffffffffull) | (std::uint64_t{rng() % 13} << 56);
+      if (i % 3 == 0) v &= ~0x3ull;
+      ids.push_back(std::bit_cast<IntfId>(v));
+   }
+   for (const IntfId& a : ids) {
+      bool valid = IntfId::fromValue(a.value()).has_value();
+      EXPECT_EQ(a.stringValue().empty(), !valid || a.isEmpty()) << std::hex << a.value();
+      if (!valid) {
+         EXPECT_EQ(a.kind(), IntfKind::none);
+         EXPECT_FALSE(a.isSubIntf());
+         EXPECT_EQ(a.shortName(), "");
+      }
+      for (const IntfId& b : ids) {
+         ASSERT_EQ(sign(Zonet::compareIntfName(a, b)),
+                   naturalCompare(a.stringValue(), b.stringValue()))
+             << std::hex << a.value() << " vs " << b.value();
       }
    }
 }

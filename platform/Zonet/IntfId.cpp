@@ -222,28 +222,62 @@ std::ostream& operator<<(std::ostream& os, const IntfId& id) {
    return os << id.stringValue();
 }
 
+namespace {
+
+// A key whose order is the natural order of the names: the kind, the first
+// number, then up to three further steps ('/', n) or ('.', sub), each as a
+// marker (0 end, 1 '.', 2 '/': the end of a name comes before '.', and '.'
+// before '/', as in the text) and a number. Values that encode no interface get
+// the key of the empty name, before every other.
+struct NameKey {
+   std::uint64_t hi = 0;
+   std::uint64_t lo = 0;
+   auto operator<=>(const NameKey&) const = default;
+};
+
+NameKey nameKey(std::uint64_t v) noexcept {
+   const KindInfo* info = kindInfo(static_cast<IntfKind>(v >> kindShift));
+   if (!info) return {};
+   auto sub = static_cast<std::uint32_t>((v >> subShift) & subMask);
+   std::uint32_t first = 0;
+   std::uint64_t steps[3] = {0, 0, 0};  // marker << 22 | number
+   unsigned n = 0;
+   switch (info->form) {
+      case Form::bare:
+         if ((v & ((1ull << kindShift) - 1)) != 0) return {};
+         break;
+      case Form::number:
+         first = static_cast<std::uint32_t>((v >> numberShift) & numberMask);
+         if ((v & depthMask) != 0 || first < info->minNumber || first > info->maxNumber) return {};
+         break;
+      case Form::components: {
+         auto depth = static_cast<unsigned>(v & depthMask);
+         auto b = static_cast<std::uint32_t>((v >> bShift) & bcMask);
+         auto c = static_cast<std::uint32_t>((v >> cShift) & bcMask);
+         if (depth == 0 || (depth < 3 && c != 0) || (depth < 2 && b != 0)) return {};
+         first = static_cast<std::uint32_t>((v >> aShift) & aMask);
+         if (depth >= 2) steps[n++] = 2ull << 22 | b;
+         if (depth >= 3) steps[n++] = 2ull << 22 | c;
+         break;
+      }
+   }
+   if (sub != 0) {
+      if (!info->subIntf) return {};
+      steps[n++] = 1ull << 22 | sub;
+   }
+   NameKey k;
+   k.hi = static_cast<std::uint64_t>(info->kind) << 56 | static_cast<std::uint64_t>(first) << 24 |
+          steps[0];
+   k.lo = steps[1] << 40 | steps[2] << 16;
+   return k;
+}
+
+}  // namespace
+
 int compareIntfName(const IntfId& a, const IntfId& b) noexcept {
    if (a.value() == b.value()) return 0;
-   auto pa = decode(a.value());
-   auto pb = decode(b.value());
-   // Ids that encode nothing have the empty name.
-   if (!pa || !pb) return pa ? 1 : (pb ? -1 : 0);
-   if (pa->info != pb->info) return pa->info < pb->info ? -1 : 1;
-   // Past the first number the names go on with ('/', n) and ('.', sub) steps;
-   // the end of a name comes before '.', and '.' before '/', as in the text.
-   auto steps = [](const Parts& p, std::array<std::uint64_t, 4>& out) {
-      std::size_t n = 0;
-      for (std::uint32_t i = 0; i < p.count; ++i)
-         out[n++] = (i == 0 ? 0ull : 2ull << 32) | p.numbers[i];
-      if (p.sub) out[n++] = (1ull << 32) | p.sub;
-      return n;
-   };
-   std::array<std::uint64_t, 4> sa{}, sb{};
-   std::size_t na = steps(*pa, sa), nb = steps(*pb, sb);
-   for (std::size_t i = 0; i < na && i < nb; ++i) {
-      if (sa[i] != sb[i]) return sa[i] < sb[i] ? -1 : 1;
-   }
-   return na == nb ? 0 : (na < nb ? -1 : 1);
+   auto c = nameKey(a.value()) <=> nameKey(b.value());
+   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 IntfId parentIntfIdIfSubIntf(const IntfId& id) noexcept {
