@@ -36,9 +36,10 @@ bool parseLevel(std::string_view text, unsigned& out) {
    return ec == std::errc() && p == text.data() + text.size() && out < 16;
 }
 
-// "0-9", "7", "0-3;8" (levels separated by ';').
-std::uint16_t parseLevels(std::string_view spec) {
-   std::uint16_t mask = 0;
+// "0-9", "7", "0-3;8" (levels separated by ';'). Parts that are not a level or
+// an ascending range of levels are skipped; nothing when no part is valid.
+std::optional<std::uint16_t> parseLevels(std::string_view spec) {
+   std::optional<std::uint16_t> mask;
    while (!spec.empty()) {
       auto end = spec.find(';');
       std::string_view part = spec.substr(0, end);
@@ -48,10 +49,13 @@ std::uint16_t parseLevels(std::string_view spec) {
       if (dash == std::string_view::npos) {
          if (!parseLevel(part, lo)) continue;
          hi = lo;
-      } else if (!parseLevel(part.substr(0, dash), lo) || !parseLevel(part.substr(dash + 1), hi)) {
+      } else if (!parseLevel(part.substr(0, dash), lo) || !parseLevel(part.substr(dash + 1), hi) ||
+                 lo > hi) {
          continue;
       }
-      for (unsigned l = lo; l <= hi; ++l) mask |= static_cast<std::uint16_t>(1u << l);
+      std::uint16_t bits = mask.value_or(0);
+      for (unsigned l = lo; l <= hi; ++l) bits |= static_cast<std::uint16_t>(1u << l);
+      mask = bits;
    }
    return mask;
 }
@@ -67,7 +71,9 @@ std::uint16_t traceMaskFor(std::string_view config, std::string_view name) {
       auto slash = entry.find('/');
       if (slash == std::string_view::npos) continue;
       std::string_view who = entry.substr(0, slash);
-      if (who == name || who == "*") mask = parseLevels(entry.substr(slash + 1));
+      if (who != name && who != "*") continue;
+      // A bad entry is ignored: it leaves the mask of earlier entries alone.
+      if (auto levels = parseLevels(entry.substr(slash + 1))) mask = *levels;
    }
    return mask;
 }
