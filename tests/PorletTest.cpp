@@ -3,8 +3,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "porlet/Printer.h"
 #include "porlet/Renderer.h"
@@ -273,6 +275,57 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"truncated", "x\xe2\x82", "x" + fffd + fffd},
                     EscapeCase{"aboveMax", "\xf4\x90\x80\x80", fffd + fffd + fffd + fffd}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.label); });
+
+// Numbers are written by our own digit writer: every length and both ends
+// of each type must read back as the same value.
+TEST(PorletJsonNumbers, EveryLengthAndTheExtremes) {
+   std::vector<std::uint64_t> unsignedValues = {
+       0, 9, 10, 99, 100, 999, 1000, 9999, 10000, std::numeric_limits<std::uint64_t>::max()};
+   for (std::uint64_t p = 10; p <= 10000000000000000000ull; p *= 10) {
+      unsignedValues.push_back(p - 1);
+      unsignedValues.push_back(p);
+      if (p > std::numeric_limits<std::uint64_t>::max() / 10) break;
+   }
+   const std::int64_t signedValues[] = {0,
+                                        -1,
+                                        -9,
+                                        -10,
+                                        std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max()};
+   Capture out;
+   {
+      porlet::PorletBuffer buffer(out.fd());
+      porlet::RendererV2 r(OutputFormat::formatJson, &buffer);
+      r.writeChar('{');
+      r._addJsonListStart("u");
+      for (std::uint64_t v : unsignedValues) {
+         r._addJsonObjectStart();
+         r._addJsonKeyValuePair("v", v);
+         r._addJsonObjectEnd();
+      }
+      r._addJsonListEnd();
+      r._addJsonListStart("s");
+      for (std::int64_t v : signedValues) {
+         r._addJsonObjectStart();
+         r._addJsonKeyValuePair("v", v);
+         r._addJsonObjectEnd();
+      }
+      r._addJsonListEnd();
+      r._addJsonKeyValuePair("b", true);
+      r._addJsonKeyValuePair("i8", std::int8_t{-128});
+      r.writeChars("}\n");
+   }
+   const json doc = json::parse(out.text());
+   ASSERT_EQ(doc.at("u").size(), unsignedValues.size());
+   for (std::size_t i = 0; i < unsignedValues.size(); ++i)
+      EXPECT_EQ(doc["u"][i]["v"].get<std::uint64_t>(), unsignedValues[i]);
+   ASSERT_EQ(doc.at("s").size(), std::size(signedValues));
+   for (std::size_t i = 0; i < std::size(signedValues); ++i)
+      EXPECT_EQ(doc["s"][i]["v"].get<std::int64_t>(), signedValues[i]);
+   EXPECT_EQ(doc.at("b"), true);
+   EXPECT_EQ(doc.at("i8"), -128);
+}
 
 // The TPID listing's way: punctuation written straight into the buffer, the
 // renderer's pairs and its first-element state for the commas.

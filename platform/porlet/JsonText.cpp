@@ -1,17 +1,10 @@
 #include "porlet/JsonText.h"
 
-#include <cstring>
-
-namespace porlet::json {
+namespace porlet::json::detail {
 
 namespace {
 
 constexpr char hexDigits[] = "0123456789abcdef";
-
-// Bytes that go out unchanged: printable ASCII other than '"' and '\'.
-constexpr bool plain(unsigned char c) {
-   return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-}
 
 // Length of the well-formed UTF-8 sequence at s (s[0] >= 0x80), or 0.
 std::size_t utf8Length(const unsigned char* s, std::size_t left) {
@@ -39,24 +32,17 @@ std::size_t utf8Length(const unsigned char* s, std::size_t left) {
 
 }  // namespace
 
-void writeString(PorletBuffer& out, std::string_view text) {
-   // Worst case: every byte becomes a six-character escape.
-   char* at = out.reserve(text.size() * 6 + 2);
-   char* p = at;
-   *p++ = '"';
-   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-   const std::size_t size = text.size();
+char* writeStringTail(char* p, std::string_view rest) {
+   const auto* s = reinterpret_cast<const unsigned char*>(rest.data());
+   const std::size_t size = rest.size();
    std::size_t i = 0;
    while (i < size) {
-      std::size_t run = i;
-      while (run < size && plain(s[run])) ++run;
-      if (run > i) {
-         std::memcpy(p, s + i, run - i);
-         p += run - i;
-         i = run;
-         if (i == size) break;
-      }
       const unsigned char c = s[i];
+      if (!needsCare[c]) {
+         *p++ = static_cast<char>(c);
+         ++i;
+         continue;
+      }
       if (c >= 0x80) {
          const std::size_t len = utf8Length(s + i, size - i);
          if (len > 0) {
@@ -102,8 +88,7 @@ void writeString(PorletBuffer& out, std::string_view text) {
       }
       ++i;
    }
-   *p++ = '"';
-   out.commit(static_cast<std::size_t>(p - at));
+   return p;
 }
 
-}  // namespace porlet::json
+}  // namespace porlet::json::detail

@@ -20,11 +20,7 @@ void Renderer::close() noexcept {
 
 void Renderer::start() {
    buffer_->checkInterrupt();
-   if (isJson() && open_.empty()) {
-      buffer_->put('{');
-      open_.push_back('}');
-      first_ = true;
-   }
+   if (isJson() && open_.empty()) openDocument();
    afterCall();
 }
 
@@ -46,48 +42,10 @@ void Renderer::end() {
    afterCall();
 }
 
-void Renderer::startList(std::string_view key) {
-   openContainer(key, '[');
-}
-
-void Renderer::startListEntry() {
-   openContainer({}, '{');
-}
-
-void Renderer::beginMember(std::string_view key) {
-   if (open_.empty()) {
-      buffer_->put('{');
-      open_.push_back('}');
-      first_ = true;
-   }
-   _addJsonSeparator();
-   if (open_.back() == '}') {
-      json::writeString(*buffer_, key);
-      buffer_->put(':');
-   }
-}
-
-void Renderer::openContainer(std::string_view key, char opener) {
-   buffer_->checkInterrupt();
-   if (isJson()) {
-      beginMember(key);
-      buffer_->put(opener);
-      open_.push_back(opener == '[' ? ']' : '}');
-      first_ = true;
-   }
-   afterCall();
-}
-
-void Renderer::closeContainer() {
-   buffer_->checkInterrupt();
-   // Closes the innermost container whatever its kind, so that a mismatched
-   // end call still leaves well-formed JSON; nothing open, nothing written.
-   if (isJson() && !open_.empty()) {
-      buffer_->put(open_.back());
-      open_.pop_back();
-      first_ = false;
-   }
-   afterCall();
+void Renderer::openDocument() {
+   buffer_->put('{');
+   open_.push_back('}');
+   first_ = true;
 }
 
 // Views hand their row formats in; the attributes' values follow them as

@@ -45,9 +45,9 @@ public:
    // Document structure.
    void start();
    void end();
-   void startList(std::string_view key);
+   void startList(std::string_view key) { openContainer(key, '['); }
    void endList() { closeContainer(); }
-   void startListEntry();
+   void startListEntry() { openContainer({}, '{'); }
    void endListEntry() { closeContainer(); }
    void startDict(std::string_view key) { openContainer(key, '{'); }
    void endDict() { closeContainer(); }
@@ -151,31 +151,66 @@ protected:
    void flushAtEndIs(bool on) noexcept { flushAtEnd_ = on; }
 
 private:
-   // Places the next member: separator, then the key unless inside a list.
-   // Opens the document when nothing is open yet, so the output stays one
-   // well-formed object.
-   void beginMember(std::string_view key);
-   void openContainer(std::string_view key, char opener);
-   void closeContainer();
+   void openContainer(std::string_view key, char opener) {
+      buffer_->checkInterrupt();
+      if (isJson()) {
+         writeMember(key, 1, [opener](char* at) {
+            *at = opener;
+            return at + 1;
+         });
+         open_.push_back(opener == '[' ? ']' : '}');
+         first_ = true;
+      }
+      afterCall();
+   }
+   // Closes the innermost container whatever its kind, so that a mismatched
+   // end call still leaves well-formed JSON; nothing open, nothing written.
+   void closeContainer() {
+      buffer_->checkInterrupt();
+      if (isJson() && !open_.empty()) {
+         buffer_->put(open_.back());
+         open_.pop_back();
+         first_ = false;
+      }
+      afterCall();
+   }
    void formatRow(const char* format, ...);
    void afterCall() {
       if (flushEachCall_) [[unlikely]]
          buffer_->flush();
    }
 
+   // One member: separator, then the key unless inside a list, then the
+   // value; the room for all is asked for once. Opens the document when
+   // nothing is open yet, so the output stays one well-formed object.
    void member(const StringAttrInfo& a) {
-      beginMember(a.name());
-      json::writeString(*buffer_, a.value());
+      writeMember(a.name(), json::maxStringLength(a.value().size()),
+                  [&](char* at) { return json::writeStringAt(at, a.value()); });
    }
    void member(const BoolAttrInfo& a) {
-      beginMember(a.name());
-      json::writeNumber(*buffer_, a.value());
+      writeMember(a.name(), 5, [&](char* at) { return json::writeValueAt(at, a.value()); });
    }
    template <class T>
    void member(const NumberAttrInfo<T>& a) {
-      beginMember(a.name());
-      json::writeNumber(*buffer_, a.value());
+      writeMember(a.name(), json::maxNumberLength,
+                  [&](char* at) { return json::writeValueAt(at, a.value()); });
    }
+   template <class WriteValue>
+   void writeMember(std::string_view key, std::size_t valueRoom, WriteValue writeValue) {
+      if (open_.empty()) [[unlikely]]
+         openDocument();
+      char* const first = buffer_->reserve(1 + json::maxStringLength(key.size()) + 1 + valueRoom);
+      char* at = first;
+      if (!first_) *at++ = ',';
+      first_ = false;
+      if (open_.back() == '}') {
+         at = json::writeStringAt(at, key);
+         *at++ = ':';
+      }
+      at = writeValue(at);
+      buffer_->commit(static_cast<std::size_t>(at - first));
+   }
+   void openDocument();
 
    static std::string_view keyText(const StringAttrInfo& a, char*) { return a.value(); }
    static std::string_view keyText(const BoolAttrInfo& a, char*) {
