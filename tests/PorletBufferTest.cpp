@@ -116,6 +116,28 @@ TEST(PorletBuffer, FlushesWhenFullAndOnRequest) {
    EXPECT_EQ(pipe.finish(), "123456789abcdefghijklmnoptailat destruction");
 }
 
+TEST(PorletBuffer, PrinterOptionsDecideWhenOutputLeaves) {
+   struct Case {
+      bool unbuffered;
+      bool flushAtEnd;
+      std::size_t pendingAfterRow;
+      std::size_t pendingAfterEnd;
+   };
+   for (const Case& c :
+        {Case{false, true, 8, 0}, Case{true, true, 0, 0}, Case{false, false, 8, 10}}) {
+      PipeReader pipe;
+      {
+         porlet::Printer p(pipe.fd(), OutputFormat::formatJson, true, c.unbuffered, c.flushAtEnd);
+         p.start();
+         p.addAttributesJson(porlet::Attr32Info("fap", 7));
+         EXPECT_EQ(p.buffer().pending(), c.pendingAfterRow);
+         p.end();
+         EXPECT_EQ(p.buffer().pending(), c.pendingAfterEnd);
+      }
+      EXPECT_EQ(pipe.finish(), "{\"fap\":7}\n");
+   }
+}
+
 class PorletBrokenOutput : public testing::Test {
 protected:
    void SetUp() override {
@@ -206,14 +228,17 @@ TEST_F(PorletInterrupt, SigIntRaisesFromTheWritersAndRestoresTheHandler) {
          p.addFrills("row 2\n");
          ADD_FAILURE() << "no interrupt";
       } catch (const porlet::SigIntException& e) {
-         EXPECT_STRNE(e.what(), "");
+         // What the views do: the line goes straight on the descriptor, after
+         // what the printer had been handed.
+         dprintf(pipe.fd(), "aborting %s\n", e.what());
       }
       EXPECT_NO_THROW(p.addFrills("after\n")) << "the interrupt is raised once";
    }
    EXPECT_EQ(currentHandler(), &hostSigIntHandler);
    ::raise(SIGINT);
    EXPECT_EQ(hostSigInts, 1);
-   EXPECT_EQ(pipe.finish(), "row 1\nafter\n");
+   EXPECT_EQ(pipe.finish(),
+             std::string("row 1\naborting ") + porlet::SigIntException().what() + "\nafter\n");
 }
 
 // Every writer call sees the interrupt, in both formats.
