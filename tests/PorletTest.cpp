@@ -1,4 +1,5 @@
 // The renderer and printer: one call sequence rendered as text and as JSON.
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -373,6 +374,17 @@ TEST(PorletRendererV2, ListingWithOwnPunctuation) {
              "{\"tpids\":[{\"index\":0,\"value\":2048},{\"index\":1,\"value\":33024},"
              "{\"index\":255,\"value\":0}]}\n");
    EXPECT_EQ(run(OutputFormat::formatJson, false), "{\"tpids\":[]}\n");
+}
+
+TEST(PorletRendererV2, WithoutABufferWritesNothing) {
+   porlet::RendererV2 r(OutputFormat::formatJson, nullptr);
+   r.start();
+   r.addAttributes("%d", porlet::IntAttrInfo("i", 1));
+   r.writeString("0x", 5);
+   r._addJsonKeyValuePair("k", "v");
+   r.end();
+   r.close();
+   EXPECT_EQ(r.buffer().writeError(), EBADF);
 }
 
 TEST(PorletRendererV2, WriteStringJustifies) {

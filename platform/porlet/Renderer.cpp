@@ -6,7 +6,10 @@
 namespace porlet {
 
 Renderer::Renderer(Agent::OutputFormat format, PorletBuffer* buffer, bool flushOnClose)
-    : format_(format), buffer_(buffer), flushOnClose_(flushOnClose) {
+    : format_(format),
+      dropAll_(buffer ? nullptr : std::make_unique<PorletBuffer>(-1, 64, 0)),
+      buffer_(buffer ? buffer : dropAll_.get()),
+      flushOnClose_(flushOnClose) {
    open_.reserve(32);
 }
 

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,7 @@ enum class Justify { left, right };
 class Renderer {
 public:
    // flushOnClose: close() (and destruction) writes out the buffer.
+   // Without a buffer everything written is dropped.
    Renderer(Agent::OutputFormat format, PorletBuffer* buffer, bool flushOnClose = true);
    ~Renderer();
    Renderer(const Renderer&) = delete;
@@ -223,6 +225,7 @@ private:
    }
 
    Agent::OutputFormat format_;
+   std::unique_ptr<PorletBuffer> dropAll_;  // stands in for a missing buffer
    PorletBuffer* buffer_;
    bool flushOnClose_;
    bool flushEachCall_ = false;
