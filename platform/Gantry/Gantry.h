@@ -41,7 +41,7 @@ class FixedSizeChunk : public Pindle::Node {
    bool isValid() const noexcept { return valid_; }
    std::uint64_t size() const noexcept { return size_; }
 
-  private:
+private:
    std::uint64_t sizeOnHardware_;
    std::uint64_t size_ = 0;
    bool valid_ = false;
@@ -58,7 +58,7 @@ class GantryManagerBase : public Pindle::Node {
    virtual GantryChunk::Ptr createChunk(const Pindle::String& name, std::uint64_t size,
                                         ChunkMode mode, DmamemMode dmamem) = 0;
 
-  private:
+private:
    PlatformType platformType_;
 };
 

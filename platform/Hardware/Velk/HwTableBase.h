@@ -23,7 +23,7 @@ class HwTableBase : public TolmAccel::HwTableBase {
    void dataOffsetIs(std::uint32_t offset) noexcept { dataOffset_ = offset; }
    bool bound() const noexcept { return static_cast<bool>(chunk_); }
 
-  private:
+private:
    Gantry::GantryChunk::Ptr chunk_;
    std::uint32_t dataOffset_ = 0;
 };
