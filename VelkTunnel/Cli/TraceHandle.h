@@ -8,4 +8,5 @@ const Vorn::TraceHandle& defaultTraceHandle();
 
 }  // namespace Hardware::VelkTunnel
 
-#define VELK_TRACE(level, ...) VORN_TRACE(::Hardware::VelkTunnel::defaultTraceHandle(), level, __VA_ARGS__)
+#define VELK_TRACE(level, ...) \
+   VORN_TRACE(::Hardware::VelkTunnel::defaultTraceHandle(), level, __VA_ARGS__)

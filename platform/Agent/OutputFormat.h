@@ -12,8 +12,10 @@ enum class OutputFormat : std::uint8_t {
 
 inline const char* stringValue(OutputFormat f) {
    switch (f) {
-      case OutputFormat::formatText: return "formatText";
-      case OutputFormat::formatJson: return "formatJson";
+      case OutputFormat::formatText:
+         return "formatText";
+      case OutputFormat::formatJson:
+         return "formatJson";
    }
    return "unknown";
 }

@@ -8,7 +8,7 @@ namespace Pindle {
 // A value outside its type's range, e.g.
 // "Bridging::VlanId::value < 1 or > 4094 not allowed".
 class RangeException : public std::range_error {
-  public:
+public:
    explicit RangeException(const std::string& message) : std::range_error(message) {}
    RangeException(std::string_view type, std::string_view field, std::string_view low,
                   std::string_view high)
@@ -20,9 +20,8 @@ class RangeException : public std::range_error {
 
 // A shared-memory table met an inconsistent entry.
 class CorruptionDetectedException : public std::runtime_error {
-  public:
-   explicit CorruptionDetectedException(const std::string& message)
-       : std::runtime_error(message) {}
+public:
+   explicit CorruptionDetectedException(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace Pindle

@@ -11,8 +11,12 @@ namespace {
 std::atomic<bool> threadSafeFlag{false};
 }
 
-bool threadSafe() noexcept { return threadSafeFlag.load(std::memory_order_relaxed); }
-void threadSafeIs(bool on) noexcept { threadSafeFlag.store(on, std::memory_order_relaxed); }
+bool threadSafe() noexcept {
+   return threadSafeFlag.load(std::memory_order_relaxed);
+}
+void threadSafeIs(bool on) noexcept {
+   threadSafeFlag.store(on, std::memory_order_relaxed);
+}
 
 std::uint32_t Node::useCount() const noexcept {
    if (threadSafe()) return std::atomic_ref<std::uint32_t>(count_).load(std::memory_order_acquire);

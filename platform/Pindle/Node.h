@@ -14,7 +14,7 @@ bool threadSafe() noexcept;
 void threadSafeIs(bool on) noexcept;
 
 class Node {
-  public:
+public:
    Node() noexcept = default;
    // Copying a node's state never copies its references.
    Node(const Node&) noexcept {}
@@ -34,7 +34,7 @@ class Node {
    // Set by Pindle::make so that destruction is recorded with the type's tracker.
    void allocationTrackedIs(bool on) noexcept { tracked_ = on; }
 
-  private:
+private:
    mutable std::uint32_t count_ = 1;
    std::uint32_t flags_ = 0;
    bool tracked_ = false;

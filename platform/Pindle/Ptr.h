@@ -12,7 +12,7 @@ namespace Pindle {
 
 template <class T>
 class Ptr {
-  public:
+public:
    using element_type = T;
 
    Ptr() noexcept = default;
@@ -57,7 +57,7 @@ class Ptr {
    }
    bool operator==(std::nullptr_t) const noexcept { return p_ == nullptr; }
 
-  private:
+private:
    T* p_ = nullptr;
 };
 
@@ -83,9 +83,9 @@ Ptr<T> dynamicCast(const Ptr<U>& p) noexcept {
 }
 
 // Declares the handle names used throughout: X::Ptr and X::PtrConst.
-#define PINDLE_HANDLES(Type)                   \
-  public:                                      \
-   using Ptr = ::Pindle::Ptr<Type>;            \
+#define PINDLE_HANDLES(Type)        \
+public:                             \
+   using Ptr = ::Pindle::Ptr<Type>; \
    using PtrConst = ::Pindle::Ptr<const Type>;
 
 }  // namespace Pindle

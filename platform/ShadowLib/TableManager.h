@@ -34,7 +34,7 @@ class TableManager : public Pindle::Node {
    bool hasNotificationActive() const noexcept { return notificationActive_; }
    void hasNotificationActiveIs(bool on) noexcept { notificationActive_ = on; }
 
-  private:
+private:
    Pindle::String agentName_;
    Gantry::GantryChunk::Ptr gantryChunk_;
    std::uint32_t startOffset_;

@@ -14,7 +14,7 @@ class HwTableBase : public Pindle::Node {
    explicit HwTableBase(Pindle::String name) : name_(std::move(name)) {}
    const Pindle::String& name() const noexcept { return name_; }
 
-  private:
+private:
    Pindle::String name_;
 };
 
@@ -29,7 +29,7 @@ class HwShadow : public Pindle::Node {
    HwTableBase::Ptr table(const Pindle::String& name) const;
    const std::map<Pindle::String, HwTableBase::Ptr>& tables() const noexcept { return tables_; }
 
-  private:
+private:
    Pindle::String name_;
    std::map<Pindle::String, HwTableBase::Ptr> tables_;
 };

@@ -12,7 +12,7 @@
 namespace Vorn {
 
 class AllocTrackTypeInfo {
-  public:
+public:
    explicit AllocTrackTypeInfo(std::string name) : name_(std::move(name)) {}
 
    // The tracker of a type, created on first use; lives for the process.
@@ -31,7 +31,7 @@ class AllocTrackTypeInfo {
    std::uint64_t live() const noexcept { return allocations() - deallocations(); }
    std::uint64_t bytes() const noexcept { return bytes_.load(); }
 
-  private:
+private:
    std::string name_;
    std::atomic<std::uint64_t> allocations_{0};
    std::atomic<std::uint64_t> deallocations_{0};

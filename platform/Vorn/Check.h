@@ -12,7 +12,7 @@ namespace Vorn {
 
 }  // namespace Vorn
 
-#define VORN_CHECK(cond, text)                                                         \
-   do {                                                                                \
+#define VORN_CHECK(cond, text)                                                                  \
+   do {                                                                                         \
       if (!(cond)) ::Vorn::failedCheck(#cond, (text), __FILE__, __LINE__, __PRETTY_FUNCTION__); \
    } while (0)

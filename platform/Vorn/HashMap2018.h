@@ -17,7 +17,7 @@ template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<
 class HashMap2018 {
    using Entries = std::list<std::pair<const K, V>>;
 
-  public:
+public:
    using key_type = K;
    using mapped_type = V;
    using value_type = std::pair<const K, V>;
@@ -106,7 +106,7 @@ class HashMap2018 {
       entries_.clear();
    }
 
-  private:
+private:
    void bump() noexcept { version_ = (version_ + 1) & versionMask; }
 
    Entries entries_;

@@ -13,7 +13,7 @@
 namespace Vorn {
 
 class TraceHandle {
-  public:
+public:
    explicit TraceHandle(std::string name, bool enabledByDefault = false);
    ~TraceHandle();
    TraceHandle(const TraceHandle&) = delete;
@@ -26,7 +26,7 @@ class TraceHandle {
 
    void write(unsigned level, std::string_view text) const;
 
-  private:
+private:
    std::string name_;
    std::uint16_t mask_ = 0;
 };
@@ -43,7 +43,7 @@ std::uint16_t traceMaskFor(std::string_view config, std::string_view name);
 
 // Collects one trace line's text.
 class TraceLine {
-  public:
+public:
    template <class T>
    TraceLine& operator<<(const T& v) {
       out_ << v;
@@ -51,18 +51,18 @@ class TraceLine {
    }
    std::string str() const { return out_.str(); }
 
-  private:
+private:
    std::ostringstream out_;
 };
 
 }  // namespace Vorn
 
-#define VORN_TRACE(handle, level, ...)                                  \
-   do {                                                                 \
-      const ::Vorn::TraceHandle& vornTraceHandle_ = (handle);           \
-      if (vornTraceHandle_.enabled(level)) {                            \
-         ::Vorn::TraceLine vornTraceLine_;                              \
-         vornTraceLine_ << __VA_ARGS__;                                 \
-         vornTraceHandle_.write((level), vornTraceLine_.str());         \
-      }                                                                 \
+#define VORN_TRACE(handle, level, ...)                          \
+   do {                                                         \
+      const ::Vorn::TraceHandle& vornTraceHandle_ = (handle);   \
+      if (vornTraceHandle_.enabled(level)) {                    \
+         ::Vorn::TraceLine vornTraceLine_;                      \
+         vornTraceLine_ << __VA_ARGS__;                         \
+         vornTraceHandle_.write((level), vornTraceLine_.str()); \
+      }                                                         \
    } while (0)

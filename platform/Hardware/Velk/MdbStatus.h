@@ -10,7 +10,7 @@ class MdbStatus : public Pindle::Node {
    MdbSystemProfile mdbSystemProfile() const noexcept { return profile_; }
    void mdbSystemProfileIs(MdbSystemProfile p) noexcept { profile_ = p; }
 
-  private:
+private:
    MdbSystemProfile profile_ = 0;
 };
 

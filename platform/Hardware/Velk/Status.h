@@ -28,7 +28,7 @@ class Status : public Pindle::Node {
    void capabilityIs(std::uint32_t key) { capability_.insert(key); }
    const std::set<std::uint32_t>& capability() const noexcept { return capability_; }
 
-  private:
+private:
    FapType fapType_ = fapTypeUnknown;
    std::map<FapId, Pindle::String> fap_;
    std::set<std::uint32_t> capability_;

@@ -28,7 +28,7 @@ class FapRevProperties : public Pindle::Node {
       return i == gen3Properties_.end() ? nullptr : &i->second;
    }
 
-  private:
+private:
    std::map<Velk::FapRevMajor, Gen3Properties> gen3Properties_;
 };
 

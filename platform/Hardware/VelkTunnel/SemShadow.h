@@ -15,7 +15,7 @@ class SemShadow : public Pindle::Node {
    explicit SemShadow(Pindle::String name) : name_(std::move(name)) {}
    const Pindle::String& name() const noexcept { return name_; }
 
-  private:
+private:
    Pindle::String name_;
 };
 

@@ -1,0 +1,498 @@
+#pragma once
+// The command entity: holds what the host hands in, the table objects it makes
+// for itself and three collections; every view is a member function.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Bridging/Config.h"
+#include "Evpn/EvpnStatus.h"
+#include "Gantry/Gantry.h"
+#include "Hardware/Velk/CounterEngineStatus.h"
+#include "Hardware/Velk/DefaultPortLifConfig.h"
+#include "Hardware/Velk/EsemConfig.h"
+#include "Hardware/Velk/FidClassToFidDir.h"
+#include "Hardware/Velk/GlobalOutlif.h"
+#include "Hardware/Velk/GlobalTpidProfileConfig.h"
+#include "Hardware/Velk/HwTableBase.h"
+#include "Hardware/Velk/MdbStatus.h"
+#include "Hardware/Velk/PvlanIntfStatus.h"
+#include "Hardware/Velk/PwePortConnectors.h"
+#include "Hardware/Velk/Srv6EndpointCountersHwKeyMapTable.h"
+#include "Hardware/Velk/Status.h"
+#include "Hardware/Velk/SubIntfOutLifStatus.h"
+#include "Hardware/Velk/VidToFidMap.h"
+#include "Hardware/Velk/VlanDomainStatus.h"
+#include "Hardware/Velk/VlanToVniMapConfig.h"
+#include "Hardware/Velk/VrfToRifIndexMapConfig.h"
+#include "Hardware/VelkTunnel/AradEpniIsidTable.h"
+#include "Hardware/VelkTunnel/AradEvecTable.h"
+#include "Hardware/VelkTunnel/AradIhpLifTable.h"
+#include "Hardware/VelkTunnel/AradTcamHwStatus.h"
+#include "Hardware/VelkTunnel/DefaultPortLifMapping.h"
+#include "Hardware/VelkTunnel/DefaultPortLifTable.h"
+#include "Hardware/VelkTunnel/EvecMapping.h"
+#include "Hardware/VelkTunnel/EvecStatus.h"
+#include "Hardware/VelkTunnel/FapRevProperties.h"
+#include "Hardware/VelkTunnel/FheiIveSizeTable.h"
+#include "Hardware/VelkTunnel/IngressVlanDomainTable.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionActionTable.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionTcamHwStatus.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTable.h"
+#include "Hardware/VelkTunnel/IvecEntries.h"
+#include "Hardware/VelkTunnel/IvecMapping.h"
+#include "Hardware/VelkTunnel/IvecTable.h"
+#include "Hardware/VelkTunnel/IvectEntries.h"
+#include "Hardware/VelkTunnel/IvectTable.h"
+#include "Hardware/VelkTunnel/LemTable.h"
+#include "Hardware/VelkTunnel/LifProfileAttributesTable.h"
+#include "Hardware/VelkTunnel/PortMapToVlanDomainStatus.h"
+#include "Hardware/VelkTunnel/PwxAcDestCliInfoColl.h"
+#include "Hardware/VelkTunnel/PwxAcStatusColl.h"
+#include "Hardware/VelkTunnel/SemShadow.h"
+#include "Hardware/VelkTunnel/TcamSharingConfig.h"
+#include "Hardware/VelkTunnel/TpidTable.h"
+#include "Hardware/VelkTunnel/TunnelTerminationActionTable.h"
+#include "Hardware/VelkTunnel/TunnelTerminationTcamTable.h"
+#include "Hardware/VelkTunnel/VelkEedbAcTable.h"
+#include "Interface/EthLagIntfStatusDir.h"
+#include "Interface/SubIntfConfigDir.h"
+#include "Interface/SubIntfStatusDir.h"
+#include "IntfVlanId/Table.h"
+#include "Krell/Oxa/OxaPdSrv6EndpointConfig.h"
+#include "Lag/Config.h"
+#include "Mpls/LfibStatus.h"
+#include "Omba/IntfEncapServiceIntfColl.h"
+#include "Omba/ServiceIntfFwdInfoColl.h"
+#include "Oxa/PwxDecapInfoTable.h"
+#include "Pindle/Inspect.h"
+#include "Pindle/Ptr.h"
+#include "Pindle/String.h"
+#include "Pseudowire/Status.h"
+#include "Routing/Hardware/RouteStatus.h"
+#include "Routing6/Hardware/RouteStatus.h"
+#include "ShadowLib/TableManager.h"
+#include "Srv6/EndpointCountersTable.h"
+#include "TolmAccel/HwShadow.h"
+#include "VelkMdb/CapabilitiesConfig.h"
+#include "VelkMdb/CapabilitiesSm.h"
+#include "VelkMdb/CapabilitiesStatus.h"
+#include "VelkMdb/MdbLocalStatus.h"
+#include "VelkTcam/GrantStatus.h"
+#include "VelkTunnel/Cli/CliHelperParams.h"
+#include "VelkTunnel/label_sharing/FapIsemEntries.h"
+#include "VelkTunnel/label_sharing/InLifParser.h"
+#include "VlanPhyIntfConfigLib/LibSm.h"
+#include "VlanPhyIntfConfigLib/VlanPhyIntfConfigDir.h"
+#include "Vorn/AllocTrack.h"
+#include "Vorn/Dir.h"
+#include "Vorn/HashMap2018.h"
+#include "Vxlan/VtiStatusDir.h"
+#include "VxlanController/Config.h"
+
+namespace Hardware::VelkTunnel {
+
+#define VELK_CLIHELPER_PARAM_DECL(name, Type, field) , const Type& name
+#define VELK_CLIHELPER_VALUE_PARAM_DECL(name, Type, field) , const Type& name
+#define VELK_CLIHELPER_CTOR_PARAMS                                                                 \
+   const Pindle::String &name, const Gantry::GantryManagerBase::Ptr &gantry VELK_CLIHELPER_PARAMS( \
+                                   VELK_CLIHELPER_PARAM_DECL, VELK_CLIHELPER_VALUE_PARAM_DECL)
+
+class CliHelper : public Pindle::Node {
+   PINDLE_HANDLES(CliHelper)
+
+   using GlemTable = Vorn::HashMap2018<Velk::FapGlobalOutlif, Velk::EmLocalOutlif>;
+   using AllIsemEntriesFromShadow =
+       Vorn::HashMap2018<Velk::FapId, LabelSharing::FapIsemEntries::Ptr>;
+   using AlreadyDisplayedLocalPatches = Vorn::HashMap2018<Pindle::String, bool>;
+
+   // Validates nothing: null handles are stored as null.
+   explicit CliHelper(VELK_CLIHELPER_CTOR_PARAMS);
+   ~CliHelper() override;
+
+   static Ptr CliHelperIs(VELK_CLIHELPER_CTOR_PARAMS);
+   // The reflective creator: args holds one untyped pointer per construction
+   // parameter; stores the new entity's raw pointer (with the creation's
+   // reference) in the result slot, a CliHelper*.
+   static void genericIfConstructFromCtorArgs(void* result, const std::vector<void*>& args);
+
+   const Pindle::TypeDescriptor* typeData() const noexcept override;
+   static Vorn::AllocTrackTypeInfo& memAllocationTracker();
+
+   // The reflected dispatcher (the runtime calls it through the type descriptor).
+   static std::uint8_t inspectOperation(void* result, Pindle::Node* object,
+                                        const Pindle::FieldDescriptor& field, std::uint8_t op,
+                                        void* key, void* args);
+   // The same, for a member named by its field id.
+   std::uint8_t inspectField(void* result, std::uint16_t fieldId, std::uint8_t op, void* key,
+                             void* args);
+
+   // Construction attributes.
+   const Pindle::String& name() const noexcept { return name_; }
+   Gantry::GantryManagerBase::Ptr gantry() const noexcept { return gantry_; }
+#define VELK_CLIHELPER_READER(name, Type, field) \
+   Type name() const noexcept {                  \
+      return name##_;                            \
+   }
+   VELK_CLIHELPER_PARAMS(VELK_CLIHELPER_READER, VELK_CLIHELPER_READER)
+#undef VELK_CLIHELPER_READER
+
+   // The system FAP type of velkSystemStatus; 0 without a status.
+   Velk::FapType oldestFap() const noexcept;
+
+   // Instantiating attributes: the setter keeps the current object when its
+   // constructor arguments equal the given ones (strings by text, handles by
+   // identity, values by value), else makes a new one and releases the old one.
+   TolmAccel::HwShadow::Ptr hwShadow() const noexcept {
+      return hwShadow_;
+   }
+   TolmAccel::HwShadow::Ptr hwShadowIs(const Pindle::String& name);
+   TolmAccel::HwShadow::Ptr hwShadowDel();
+
+   AradEpniIsidTable::Ptr epniIsidShadow() const noexcept {
+      return epniIsidShadow_;
+   }
+   AradEpniIsidTable::Ptr epniIsidShadowIs(const Pindle::String& name,
+                                           const Velk::Status::PtrConst& velkStatus,
+                                           const FapRevProperties::PtrConst& fapRevProperties);
+   AradEpniIsidTable::Ptr epniIsidShadowDel();
+
+   VelkEedbAcTable::Ptr eedbAcShadow() const noexcept {
+      return eedbAcShadow_;
+   }
+   void eedbAcShadowIs(const VelkEedbAcTable::Ptr& table) {
+      eedbAcShadow_ = table;
+   }
+   VelkEedbAcTable::Ptr eedbAcSviEgressShadow() const noexcept {
+      return eedbAcSviEgressShadow_;
+   }
+   void eedbAcSviEgressShadowIs(const VelkEedbAcTable::Ptr& table) {
+      eedbAcSviEgressShadow_ = table;
+   }
+
+   AradEvecTable::Ptr evecShadow() const noexcept {
+      return evecShadow_;
+   }
+   AradEvecTable::Ptr evecShadowIs(const Pindle::String& name,
+                                   const Velk::Status::PtrConst& velkStatus,
+                                   const FapRevProperties::PtrConst& fapRevProperties,
+                                   const TapAggFapmask::PtrConst& tapAggFapmask);
+   AradEvecTable::Ptr evecShadowDel();
+
+   AradIhpLifTable::Ptr lifShadow() const noexcept {
+      return lifShadow_;
+   }
+   AradIhpLifTable::Ptr lifShadowIs(const Pindle::String& name,
+                                    const Velk::Status::PtrConst& velkStatus,
+                                    const FapRevProperties::PtrConst& fapRevProperties,
+                                    const InLifCapacity::PtrConst& inLifCapacity);
+   AradIhpLifTable::Ptr lifShadowDel();
+
+   IvecTable::Ptr ivecShadow() const noexcept {
+      return ivecShadow_;
+   }
+   IvecTable::Ptr ivecShadowIs(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+                               const FapRevProperties::PtrConst& fapRevProperties,
+                               const IvecEntries::Ptr& ivecEntries);
+   IvecTable::Ptr ivecShadowDel();
+
+   FheiIveSizeTable::Ptr fheiIveSizeShadow() const noexcept {
+      return fheiIveSizeShadow_;
+   }
+   FheiIveSizeTable::Ptr fheiIveSizeShadowIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties,
+       const FheiIveSizeRegEntries::Ptr& fheiIveSizeRegEntries);
+   FheiIveSizeTable::Ptr fheiIveSizeShadowDel();
+
+   IvectTable::Ptr ivectShadow() const noexcept {
+      return ivectShadow_;
+   }
+   IvectTable::Ptr ivectShadowIs(const Pindle::String& name,
+                                 const Velk::Status::PtrConst& velkStatus,
+                                 const FapRevProperties::PtrConst& fapRevProperties,
+                                 const IvectEntries::Ptr& ivectEntries);
+   IvectTable::Ptr ivectShadowDel();
+
+   TpidTable::Ptr tpidShadow() const noexcept {
+      return tpidShadow_;
+   }
+   TpidTable::Ptr tpidShadowIs(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+                               const FapRevProperties::PtrConst& fapRevProperties);
+   TpidTable::Ptr tpidShadowDel();
+
+   IngressVlanDomainTable::Ptr iVlanDomainShadow() const noexcept {
+      return iVlanDomainShadow_;
+   }
+   IngressVlanDomainTable::Ptr iVlanDomainShadowIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties,
+       const PortMapToVlanDomainStatus::PtrConst& pmToVdStatus);
+   IngressVlanDomainTable::Ptr iVlanDomainShadowDel();
+
+   DefaultPortLifTable::Ptr defaultPortLifShadow() const noexcept {
+      return defaultPortLifShadow_;
+   }
+   DefaultPortLifTable::Ptr defaultPortLifShadowIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties,
+       const DefaultPortLifMapping::Ptr& defaultPortLifMapping);
+   DefaultPortLifTable::Ptr defaultPortLifShadowDel();
+
+   LifProfileAttributesTable::Ptr lifProfileAttrTable() const noexcept {
+      return lifProfileAttrTable_;
+   }
+   LifProfileAttributesTable::Ptr lifProfileAttrTableIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties);
+   LifProfileAttributesTable::Ptr lifProfileAttrTableDel();
+
+   // Assigned from the table factories; narrowed to their table classes when those exist.
+   Velk::HwTableBase::Ptr glemShadow() const noexcept {
+      return glemShadow_;
+   }
+   void glemShadowIs(const Velk::HwTableBase::Ptr& table) {
+      glemShadow_ = table;
+   }
+   Velk::HwTableBase::Ptr ppmcShadow() const noexcept {
+      return ppmcShadow_;
+   }
+   void ppmcShadowIs(const Velk::HwTableBase::Ptr& table) {
+      ppmcShadow_ = table;
+   }
+
+   LemTable::Ptr lemShadow() const noexcept {
+      return lemShadow_;
+   }
+   LemTable::Ptr lemShadowIs(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+                             const VelkMdb::CapabilitiesStatus::PtrConst& mdbCapabilitiesStatus,
+                             const Pindle::String& auditBufferName,
+                             const Routing::Hardware::RouteStatus::PtrConst& routingHwRouteStatus,
+                             const Routing6::Hardware::RouteStatus::PtrConst& routing6HwRouteStatus,
+                             bool divergent);
+   LemTable::Ptr lemShadowDel();
+
+   // A new table manager gets its notifications on; the deleter turns them off.
+   ShadowLib::TableManager::Ptr tableManager() const noexcept {
+      return tableManager_;
+   }
+   ShadowLib::TableManager::Ptr tableManagerIs(const Pindle::String& agentName,
+                                               const Gantry::GantryChunk::Ptr& gantryChunk,
+                                               std::uint32_t startOffset,
+                                               std::uint32_t allowedSize);
+   ShadowLib::TableManager::Ptr tableManagerDel();
+
+   SemShadow::Ptr semShadow() const noexcept {
+      return semShadow_;
+   }
+   SemShadow::Ptr semShadowIs(const Pindle::String& name);
+   SemShadow::Ptr semShadowDel();
+
+   AradTcamHwStatus::Ptr aradTcamHwStatus() const noexcept {
+      return aradTcamHwStatus_;
+   }
+   AradTcamHwStatus::Ptr aradTcamHwStatusIs(const Pindle::String& name);
+   AradTcamHwStatus::Ptr aradTcamHwStatusDel();
+
+   TunnelTerminationTcamTable::Ptr tunnelTerminationTcamShadow() const noexcept {
+      return tunnelTerminationTcamShadow_;
+   }
+   TunnelTerminationTcamTable::Ptr tunnelTerminationTcamShadowIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties,
+       const AradTcamHwStatus::Ptr& aradTcamHwStatus);
+   TunnelTerminationTcamTable::Ptr tunnelTerminationTcamShadowDel();
+
+   TunnelTerminationActionTable::Ptr tunnelTerminationTcamActionShadow() const noexcept {
+      return tunnelTerminationTcamActionShadow_;
+   }
+   TunnelTerminationActionTable::Ptr tunnelTerminationTcamActionShadowIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties,
+       const AradTcamHwStatus::Ptr& aradTcamHwStatus);
+   TunnelTerminationActionTable::Ptr tunnelTerminationTcamActionShadowDel();
+
+   Ip6VrfSelectionTcamHwStatus::Ptr ip6VrfSelectionTcamHwStatus() const noexcept {
+      return ip6VrfSelectionTcamHwStatus_;
+   }
+   Ip6VrfSelectionTcamHwStatus::Ptr ip6VrfSelectionTcamHwStatusIs(const Pindle::String& name);
+   Ip6VrfSelectionTcamHwStatus::Ptr ip6VrfSelectionTcamHwStatusDel();
+
+   Ip6VrfSelectionTcamTable::Ptr ip6VrfSelectionTcamShadow() const noexcept {
+      return ip6VrfSelectionTcamShadow_;
+   }
+   Ip6VrfSelectionTcamTable::Ptr ip6VrfSelectionTcamShadowIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties,
+       const Ip6VrfSelectionTcamHwStatus::Ptr& ip6VrfSelectionTcamHwStatus);
+   Ip6VrfSelectionTcamTable::Ptr ip6VrfSelectionTcamShadowDel();
+
+   Ip6VrfSelectionActionTable::Ptr ip6VrfSelectionActionShadow() const noexcept {
+      return ip6VrfSelectionActionShadow_;
+   }
+   Ip6VrfSelectionActionTable::Ptr ip6VrfSelectionActionShadowIs(
+       const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
+       const FapRevProperties::PtrConst& fapRevProperties,
+       const Ip6VrfSelectionTcamHwStatus::Ptr& ip6VrfSelectionTcamHwStatus);
+   Ip6VrfSelectionActionTable::Ptr ip6VrfSelectionActionShadowDel();
+
+   // GLEM table: global out-LIF of a FAP to its local out-LIF.
+   const GlemTable& glemTable() const noexcept {
+      return glemTable_;
+   }
+   // The stored value, or the default local out-LIF when absent.
+   Velk::EmLocalOutlif glemTable(const Velk::FapGlobalOutlif& key) const;
+   std::optional<Velk::EmLocalOutlif> glemTableGet(const Velk::FapGlobalOutlif& key) const;
+   bool glemTableHas(const Velk::FapGlobalOutlif& key) const {
+      return glemTable_.contains(key);
+   }
+   void glemTableIs(const Velk::FapGlobalOutlif& key, const Velk::EmLocalOutlif& value);
+   // The removed value, or the default local out-LIF when absent.
+   Velk::EmLocalOutlif glemTableDel(const Velk::FapGlobalOutlif& key);
+   void glemTableDelAll() {
+      glemTable_.clear();
+   }
+
+   // No arguments: an existing object stays.
+   FapRevProperties::Ptr fapRevProperties() const noexcept {
+      return fapRevProperties_;
+   }
+   FapRevProperties::Ptr fapRevPropertiesIs();
+   FapRevProperties::Ptr fapRevPropertiesDel();
+   PortMapToVlanDomainStatus::Ptr pmToVdStatus() const noexcept {
+      return pmToVdStatus_;
+   }
+   PortMapToVlanDomainStatus::Ptr pmToVdStatusIs();
+   PortMapToVlanDomainStatus::Ptr pmToVdStatusDel();
+
+   Gantry::GantryChunk::Ptr gantryChunk() const noexcept {
+      return gantryChunk_;
+   }
+   void gantryChunkIs(const Gantry::GantryChunk::Ptr& chunk) {
+      gantryChunk_ = chunk;
+   }
+
+   // ISEM entry sets of the label-sharing views, one per FAP.
+   const AllIsemEntriesFromShadow& allIsemEntriesFromShadow() const noexcept {
+      return allIsemEntriesFromShadow_;
+   }
+   // Null when the FAP has none.
+   LabelSharing::FapIsemEntries::Ptr allIsemEntriesFromShadow(Velk::FapId fapId) const;
+   // The FAP's set, created empty when absent.
+   LabelSharing::FapIsemEntries::Ptr allIsemEntriesFromShadowIs(Velk::FapId fapId);
+   LabelSharing::FapIsemEntries::Ptr allIsemEntriesFromShadowDel(Velk::FapId fapId);
+   void allIsemEntriesFromShadowDelAll() {
+      allIsemEntriesFromShadow_.clear();
+   }
+
+   // The mock MDB capability state of Jericho2 systems.
+   VelkMdb::CapabilitiesConfig::Ptr mdbCapabilitiesMockConfig() const noexcept {
+      return mdbCapabilitiesMockConfig_;
+   }
+   VelkMdb::CapabilitiesConfig::Ptr mdbCapabilitiesMockConfigIs();
+   VelkMdb::CapabilitiesConfig::Ptr mdbCapabilitiesMockConfigDel();
+   VelkMdb::CapabilitiesStatus::Ptr mdbCapabilitiesMockStatus() const noexcept {
+      return mdbCapabilitiesMockStatus_;
+   }
+   VelkMdb::CapabilitiesStatus::Ptr mdbCapabilitiesMockStatusIs();
+   VelkMdb::CapabilitiesStatus::Ptr mdbCapabilitiesMockStatusDel();
+   // A new state machine gets its notifications on; the deleter turns them off.
+   VelkMdb::CapabilitiesSm::Ptr mdbCapabilitiesMockSm() const noexcept {
+      return mdbCapabilitiesMockSm_;
+   }
+   VelkMdb::CapabilitiesSm::Ptr mdbCapabilitiesMockSmIs(
+       const VelkMdb::MdbLocalStatus::PtrConst& mdbLocalStatus,
+       const VelkMdb::CapabilitiesConfig::PtrConst& config,
+       const VelkMdb::CapabilitiesStatus::Ptr& status);
+   VelkMdb::CapabilitiesSm::Ptr mdbCapabilitiesMockSmDel();
+
+   // Patch names the host has shown, kept for the host across calls.
+   const AlreadyDisplayedLocalPatches& alreadyDisplayedLocalPatches() const noexcept {
+      return alreadyDisplayedLocalPatches_;
+   }
+   // False when absent.
+   bool alreadyDisplayedLocalPatches(const Pindle::String& name) const;
+   void alreadyDisplayedLocalPatchesIs(const Pindle::String& name, bool flag);
+   // The flag the name had; false when absent.
+   bool alreadyDisplayedLocalPatchesDel(const Pindle::String& name);
+   void alreadyDisplayedLocalPatchesDelAll() {
+      alreadyDisplayedLocalPatches_.clear();
+   }
+
+   // The VLAN physical-interface configuration state.
+   VlanPhyIntfConfigLib::VlanPhyIntfConfigDir::Ptr vlanPhyIntfConfigDir() const noexcept {
+      return vlanPhyIntfConfigDir_;
+   }
+   VlanPhyIntfConfigLib::VlanPhyIntfConfigDir::Ptr vlanPhyIntfConfigDirIs(
+       const Pindle::String& name);
+   VlanPhyIntfConfigLib::VlanPhyIntfConfigDir::Ptr vlanPhyIntfConfigDirDel();
+   // A new state machine gets its notifications on; the deleter turns them off.
+   VlanPhyIntfConfigLib::LibSm::Ptr vlanPhyIntfConfigLibSm() const noexcept {
+      return vlanPhyIntfConfigLibSm_;
+   }
+   VlanPhyIntfConfigLib::LibSm::Ptr vlanPhyIntfConfigLibSmIs(
+       const Bridging::Config::PtrConst& bridgingConfig, const Lag::Config::PtrConst& lagConfig,
+       const VlanPhyIntfConfigLib::VlanPhyIntfConfigDir::Ptr& vlanPhyIntfConfigDir);
+   VlanPhyIntfConfigLib::LibSm::Ptr vlanPhyIntfConfigLibSmDel();
+
+   // Creates the VLAN physical-interface state "VelkTunnel" over the bridging
+   // and LAG configuration; unchanged arguments keep the objects.
+   void doInitInLifFeatureSms();
+
+private:
+   // Declaration order is the release order's reverse: keep it.
+   Pindle::String name_;
+   Gantry::GantryManagerBase::Ptr gantry_;
+
+   TolmAccel::HwShadow::Ptr hwShadow_;
+   AradEpniIsidTable::Ptr epniIsidShadow_;
+   VelkEedbAcTable::Ptr eedbAcShadow_;
+   VelkEedbAcTable::Ptr eedbAcSviEgressShadow_;
+   AradEvecTable::Ptr evecShadow_;
+   AradIhpLifTable::Ptr lifShadow_;
+   IvecTable::Ptr ivecShadow_;
+   FheiIveSizeTable::Ptr fheiIveSizeShadow_;
+   IvectTable::Ptr ivectShadow_;
+   TpidTable::Ptr tpidShadow_;
+   IngressVlanDomainTable::Ptr iVlanDomainShadow_;
+   DefaultPortLifTable::Ptr defaultPortLifShadow_;
+   LifProfileAttributesTable::Ptr lifProfileAttrTable_;
+   Velk::HwTableBase::Ptr glemShadow_;
+   Velk::HwTableBase::Ptr ppmcShadow_;
+   LemTable::Ptr lemShadow_;
+   ShadowLib::TableManager::Ptr tableManager_;
+   SemShadow::Ptr semShadow_;
+   AradTcamHwStatus::Ptr aradTcamHwStatus_;
+   TunnelTerminationTcamTable::Ptr tunnelTerminationTcamShadow_;
+   TunnelTerminationActionTable::Ptr tunnelTerminationTcamActionShadow_;
+   Ip6VrfSelectionTcamHwStatus::Ptr ip6VrfSelectionTcamHwStatus_;
+   Ip6VrfSelectionTcamTable::Ptr ip6VrfSelectionTcamShadow_;
+   Ip6VrfSelectionActionTable::Ptr ip6VrfSelectionActionShadow_;
+
+   GlemTable glemTable_;
+
+   FapRevProperties::Ptr fapRevProperties_;
+   PortMapToVlanDomainStatus::Ptr pmToVdStatus_;
+   Gantry::GantryChunk::Ptr gantryChunk_;
+
+#define VELK_CLIHELPER_MEMBER(name, Type, field) Type name##_;
+   VELK_CLIHELPER_PARAMS(VELK_CLIHELPER_MEMBER, VELK_CLIHELPER_MEMBER)
+#undef VELK_CLIHELPER_MEMBER
+
+   AllIsemEntriesFromShadow allIsemEntriesFromShadow_;
+
+   VelkMdb::CapabilitiesConfig::Ptr mdbCapabilitiesMockConfig_;
+   VelkMdb::CapabilitiesStatus::Ptr mdbCapabilitiesMockStatus_;
+   VelkMdb::CapabilitiesSm::Ptr mdbCapabilitiesMockSm_;
+
+   AlreadyDisplayedLocalPatches alreadyDisplayedLocalPatches_;
+
+   VlanPhyIntfConfigLib::VlanPhyIntfConfigDir::Ptr vlanPhyIntfConfigDir_;
+   VlanPhyIntfConfigLib::LibSm::Ptr vlanPhyIntfConfigLibSm_;
+};
+
+// The exported factory: the same steps and result as CliHelper::CliHelperIs.
+CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);
+
+}  // namespace Hardware::VelkTunnel

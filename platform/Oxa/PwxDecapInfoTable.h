@@ -1,0 +1,11 @@
+#pragma once
+#include "Pindle/Ptr.h"
+
+namespace Oxa {
+
+// Pseudowire decapsulation information.
+class PwxDecapInfoTable : public Pindle::Node {
+   PINDLE_HANDLES(PwxDecapInfoTable)
+};
+
+}  // namespace Oxa

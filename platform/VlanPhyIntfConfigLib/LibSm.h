@@ -1,0 +1,48 @@
+#pragma once
+#include <tuple>
+
+#include "Bridging/Config.h"
+#include "Lag/Config.h"
+#include "Pindle/Ptr.h"
+#include "VlanPhyIntfConfigLib/VlanPhyIntfConfigDir.h"
+
+namespace VlanPhyIntfConfigLib {
+
+// State machine that fills the directory from the bridging and LAG
+// configuration while its notifications are on.
+class LibSm : public Pindle::Node {
+   PINDLE_HANDLES(LibSm)
+
+   LibSm(const Bridging::Config::PtrConst& bridgingConfig, const Lag::Config::PtrConst& lagConfig,
+         const VlanPhyIntfConfigDir::Ptr& vlanPhyIntfConfigDir)
+       : bridgingConfig_(bridgingConfig),
+         lagConfig_(lagConfig),
+         vlanPhyIntfConfigDir_(vlanPhyIntfConfigDir) {}
+
+   // The platform's creator.
+   static Ptr LibSmIs(const Bridging::Config::PtrConst& bridgingConfig,
+                      const Lag::Config::PtrConst& lagConfig,
+                      const VlanPhyIntfConfigDir::Ptr& vlanPhyIntfConfigDir) {
+      return Pindle::make<LibSm>(bridgingConfig, lagConfig, vlanPhyIntfConfigDir);
+   }
+
+   const Bridging::Config::PtrConst& bridgingConfig() const noexcept { return bridgingConfig_; }
+   const Lag::Config::PtrConst& lagConfig() const noexcept { return lagConfig_; }
+   const VlanPhyIntfConfigDir::Ptr& vlanPhyIntfConfigDir() const noexcept {
+      return vlanPhyIntfConfigDir_;
+   }
+   auto ctorArgs() const noexcept {
+      return std::tie(bridgingConfig_, lagConfig_, vlanPhyIntfConfigDir_);
+   }
+
+   bool hasNotificationActive() const noexcept { return notificationActive_; }
+   void hasNotificationActiveIs(bool on) noexcept { notificationActive_ = on; }
+
+private:
+   Bridging::Config::PtrConst bridgingConfig_;
+   Lag::Config::PtrConst lagConfig_;
+   VlanPhyIntfConfigDir::Ptr vlanPhyIntfConfigDir_;
+   bool notificationActive_ = false;
+};
+
+}  // namespace VlanPhyIntfConfigLib
