@@ -11,35 +11,11 @@
 #include <optional>
 
 #include "Hardware/Velk/EmTable.h"
+#include "Hardware/Velk/GlobalOutlif.h"
 #include "Hardware/Velk/Types.h"
 #include "Vorn/HashMap2018.h"
 
 namespace Hardware::Velk {
-
-using Outlif = std::uint32_t;
-
-// The table kind of GLEM slots in an EmIndex ({glemTableKind, 0, slot}).
-inline constexpr std::uint32_t glemTableKind = 2;
-
-// A FAP's global out-LIF (the key of the entity's GLEM collection).
-struct FapGlobalOutlif {
-   Outlif globalOutlif = 0;
-   FapId fapId = 0;
-   friend auto operator<=>(const FapGlobalOutlif&, const FapGlobalOutlif&) = default;
-   std::size_t hash() const noexcept {
-      return std::hash<std::uint64_t>{}(std::uint64_t{globalOutlif} << 16 | fapId);
-   }
-};
-
-// The local out-LIF a global out-LIF maps to on a FAP; the default stands for none.
-struct EmLocalOutlif {
-   FapId fapId = fapIdNull;
-   Outlif localOutlif = 0xffffffff;
-   friend auto operator<=>(const EmLocalOutlif&, const EmLocalOutlif&) = default;
-   std::size_t hash() const noexcept {
-      return std::hash<std::uint64_t>{}(std::uint64_t{localOutlif} << 16 | fapId);
-   }
-};
 
 // Fields of key word 0 of a GLEM slot.
 struct GlemKey {
@@ -67,23 +43,6 @@ struct GlemPayloadLif {
    Outlif localOutlif() const noexcept { return (word0 >> localOutlifShift) & localOutlifMask; }
    friend auto operator<=>(const GlemPayloadLif&, const GlemPayloadLif&) = default;
 };
-
-}  // namespace Hardware::Velk
-
-template <>
-struct std::hash<Hardware::Velk::FapGlobalOutlif> {
-   std::size_t operator()(const Hardware::Velk::FapGlobalOutlif& k) const noexcept {
-      return k.hash();
-   }
-};
-template <>
-struct std::hash<Hardware::Velk::EmLocalOutlif> {
-   std::size_t operator()(const Hardware::Velk::EmLocalOutlif& k) const noexcept {
-      return k.hash();
-   }
-};
-
-namespace Hardware::Velk {
 
 class GlemTable : public EmTable {
    PINDLE_HANDLES(GlemTable)

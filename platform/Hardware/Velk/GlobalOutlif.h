@@ -10,18 +10,29 @@
 
 namespace Hardware::Velk {
 
+using Outlif = std::uint32_t;
+
+// The table kind of GLEM slots in an EmIndex ({glemTableKind, 0, slot}).
+inline constexpr std::uint32_t glemTableKind = 2;
+
+// A FAP's global out-LIF (the key of the entity's GLEM collection).
 struct FapGlobalOutlif {
-   std::uint32_t globalOutlif = 0;
+   Outlif globalOutlif = 0;
    FapId fapId = 0;
-   friend bool operator==(const FapGlobalOutlif&, const FapGlobalOutlif&) = default;
    friend auto operator<=>(const FapGlobalOutlif&, const FapGlobalOutlif&) = default;
+   std::size_t hash() const noexcept {
+      return std::hash<std::uint64_t>{}(std::uint64_t{globalOutlif} << 16 | fapId);
+   }
 };
 
+// The local out-LIF a global out-LIF maps to on a FAP; the default stands for none.
 struct EmLocalOutlif {
    FapId fapId = fapIdNull;
-   std::uint32_t localOutlif = 0xffffffff;
-   friend bool operator==(const EmLocalOutlif&, const EmLocalOutlif&) = default;
+   Outlif localOutlif = 0xffffffff;
    friend auto operator<=>(const EmLocalOutlif&, const EmLocalOutlif&) = default;
+   std::size_t hash() const noexcept {
+      return std::hash<std::uint64_t>{}(std::uint64_t{localOutlif} << 16 | fapId);
+   }
 };
 
 }  // namespace Hardware::Velk
@@ -29,13 +40,12 @@ struct EmLocalOutlif {
 template <>
 struct std::hash<Hardware::Velk::FapGlobalOutlif> {
    std::size_t operator()(const Hardware::Velk::FapGlobalOutlif& k) const noexcept {
-      return std::hash<std::uint64_t>()((std::uint64_t(k.fapId) << 32) | k.globalOutlif);
+      return k.hash();
    }
 };
-
 template <>
 struct std::hash<Hardware::Velk::EmLocalOutlif> {
-   std::size_t operator()(const Hardware::Velk::EmLocalOutlif& v) const noexcept {
-      return std::hash<std::uint64_t>()((std::uint64_t(v.fapId) << 32) | v.localOutlif);
+   std::size_t operator()(const Hardware::Velk::EmLocalOutlif& k) const noexcept {
+      return k.hash();
    }
 };
