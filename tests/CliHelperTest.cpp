@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Hardware/Velk/GlemTable.h"
+#include "Hardware/Velk/PpmcTable.h"
 #include "VelkTunnel/Cli/Instantiate.h"
 #include "support/CliHelperFixture.h"
 
@@ -327,8 +329,8 @@ TEST(CliHelperEntity, ReleasesInItsOrder) {
                                                                              nullptr, nullptr, 0));
    e->eedbAcSviEgressShadowIs(velktest::logged<Hardware::VelkTunnel::VelkEedbAcTable>(
        "eedbAcSviEgressShadow", "b", nullptr, nullptr, 0));
-   e->glemShadowIs(velktest::logged<Hardware::Velk::HwTableBase>("glemShadow", "glem"));
-   e->ppmcShadowIs(velktest::logged<Hardware::Velk::HwTableBase>("ppmcShadow", "ppmc"));
+   e->glemShadowIs(velktest::logged<Hardware::Velk::GlemTable>("glemShadow", "glem", nullptr, nullptr));
+   e->ppmcShadowIs(velktest::logged<Hardware::Velk::PpmcTable>("ppmcShadow", "ppmc", nullptr, nullptr));
    e->gantryChunkIs(velktest::logged<velktest::TestChunk>("gantryChunk"));
    auto sm = e->vlanPhyIntfConfigLibSm();
    auto tm = e->tableManager();

@@ -13,10 +13,12 @@
 #include "Hardware/Velk/DefaultPortLifConfig.h"
 #include "Hardware/Velk/EsemConfig.h"
 #include "Hardware/Velk/FidClassToFidDir.h"
+#include "Hardware/Velk/GlemTable.h"
 #include "Hardware/Velk/GlobalOutlif.h"
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/HwTableBase.h"
 #include "Hardware/Velk/MdbStatus.h"
+#include "Hardware/Velk/PpmcTable.h"
 #include "Hardware/Velk/PvlanIntfStatus.h"
 #include "Hardware/Velk/PwePortConnectors.h"
 #include "Hardware/Velk/Srv6EndpointCountersHwKeyMapTable.h"
@@ -249,16 +251,16 @@ class CliHelper : public Pindle::Node {
    LifProfileAttributesTable::Ptr lifProfileAttrTableDel();
 
    // Assigned from the table factories; narrowed to their table classes when those exist.
-   Velk::HwTableBase::Ptr glemShadow() const noexcept {
+   Velk::GlemTable::Ptr glemShadow() const noexcept {
       return glemShadow_;
    }
-   void glemShadowIs(const Velk::HwTableBase::Ptr& table) {
+   void glemShadowIs(const Velk::GlemTable::Ptr& table) {
       glemShadow_ = table;
    }
-   Velk::HwTableBase::Ptr ppmcShadow() const noexcept {
+   Velk::PpmcTable::Ptr ppmcShadow() const noexcept {
       return ppmcShadow_;
    }
-   void ppmcShadowIs(const Velk::HwTableBase::Ptr& table) {
+   void ppmcShadowIs(const Velk::PpmcTable::Ptr& table) {
       ppmcShadow_ = table;
    }
 
@@ -458,8 +460,8 @@ private:
    IngressVlanDomainTable::Ptr iVlanDomainShadow_;
    DefaultPortLifTable::Ptr defaultPortLifShadow_;
    LifProfileAttributesTable::Ptr lifProfileAttrTable_;
-   Velk::HwTableBase::Ptr glemShadow_;
-   Velk::HwTableBase::Ptr ppmcShadow_;
+   Velk::GlemTable::Ptr glemShadow_;
+   Velk::PpmcTable::Ptr ppmcShadow_;
    LemTable::Ptr lemShadow_;
    ShadowLib::TableManager::Ptr tableManager_;
    SemShadow::Ptr semShadow_;
