@@ -46,7 +46,7 @@ SemRegionWriter sampleWriter() {
    w.entryIs(4, keyOn3And5, FapId(5), {0x50, 0, 5});
    w.entryIs(4, keyOn3And5, FapId(3), {0x30, 0, 3});
    w.allFapsEntryIs(4, keyAll, {0x70, 0x1, 0x2});
-   for (unsigned f : {0u, 63u, 64u, 127u}) w.entryIs(4, keyWide, FapId(f), {f + 1, f, 0});
+   for (unsigned f : {0u, 63u, 64u, 126u}) w.entryIs(4, keyWide, FapId(f), {f + 1, f, 0});
    w.entryIs(6, keyMpls, FapId(0), {0x10, 0, 0});
    return w;
 }
@@ -113,7 +113,8 @@ TEST(SemShadowReader, KeyedLookups) {
        {"low half of the mask", 4, keyWide, 0, {1, 0, 0}},
        {"last of the low half", 4, keyWide, 63, {64, 63, 0}},
        {"first of the high half", 4, keyWide, 64, {65, 64, 0}},
-       {"FAP 127 as an ordinary member", 4, keyWide, 127, {128, 127, 0}},
+       {"last member", 4, keyWide, 126, {127, 126, 0}},
+       {"all-FAPs id on a per-FAP entry", 4, keyWide, 127, {}},
        {"not a member", 4, keyWide, 65, {}},
        {"absent key", 4, {0x100, 0, 0, 1}, 3, {}},
        {"null FAP", 4, keyOn3And5, 128, {}},
@@ -151,7 +152,7 @@ TEST(SemShadowWalk, OrderMasksAndEnd) {
    Fapmask m35, wide;
    m35.fapIdIs(FapId(3), true);
    m35.fapIdIs(FapId(5), true);
-   for (unsigned f : {0u, 63u, 64u, 127u}) wide.fapIdIs(FapId(f), true);
+   for (unsigned f : {0u, 63u, 64u, 126u}) wide.fapIdIs(FapId(f), true);
    const std::vector<Walked> expected = {
        {keyOn3And5, m35}, {keyAll, Fapmask::allFaps()}, {keyWide, wide}};
    EXPECT_EQ(walkAll(shadow->table(4)), expected);
@@ -256,7 +257,7 @@ struct MalformedCase {
    std::int64_t allowedShift = 0;  // allowed size relative to the region's size
    std::size_t tables;             // tables registered
    std::size_t walked4;            // entries walked in table 4
-   bool found35;                   // keyOn3And5 on FAP 3 still read
+   bool found35;                   // keyOn3And5 on FAP 5 (a further payload) still read
    bool foundMpls;                 // keyMpls on FAP 0 still read
 };
 
@@ -298,21 +299,26 @@ TEST(SemShadowMalformed, RegionsTablesAndEntries) {
        {"slot array overflows the table",
         [](auto& r) { put(r, tableField(r, 0, sr::tableSlotCountAt), 0x80000000); }, 0, 0, 2, 0,
         false, true},
-       {"entries area beyond the table",
-        [](auto& r) { put(r, tableField(r, 0, sr::tableEntriesSizeAt), 0xfffffff0); }, 0, 0, 2, 0,
+       {"entries beyond the table",
+        [](auto& r) { put(r, tableField(r, 0, sr::tableEntriesOffsetAt), 0xfffffff0); }, 0, 0, 2, 0,
         false, true},
-       {"entry count larger than the area",
-        [](auto& r) { put(r, tableField(r, 0, sr::tableEntryCountAt), 0xffffffff); }, 0, 0, 2, 3,
+       {"payloads beyond the table",
+        [](auto& r) { put(r, tableField(r, 0, sr::tablePayloadsOffsetAt), 0xfffffff0); }, 0, 0, 2,
+        0, false, true},
+       // The count is cut to the records inside the table: the payload array
+       // behind the entries is one record long and reads as a fourth entry.
+       {"entry count larger than the table",
+        [](auto& r) { put(r, tableField(r, 0, sr::tableEntryCountAt), 0xffffffff); }, 0, 0, 2, 4,
         true, true},
-       {"entry count smaller than the area",
+       {"entry count smaller than the table",
         [](auto& r) { put(r, tableField(r, 0, sr::tableEntryCountAt), 1); }, 0, 0, 2, 1, true,
         true},
-       {"payload count overflows the area",
-        [](auto& r) { put(r, entriesAt(r, 0) + sr::entryCountAt, 0xffffffff); }, 0, 0, 2, 0, false,
-        true},
-       // The walk then steps into the entry's second payload and ends there.
-       {"payload count disagrees with the mask",
-        [](auto& r) { put(r, entriesAt(r, 0) + sr::entryCountAt, 1); }, 0, 0, 2, 1, false, true},
+       {"payload count larger than the table",
+        [](auto& r) { put(r, tableField(r, 0, sr::tablePayloadCountAt), 0xffffffff); }, 0, 0, 2, 3,
+        true, true},
+       {"further payloads beyond the payload array",
+        [](auto& r) { put(r, entriesAt(r, 0) + sr::entryMoreIndexAt, 0xffffffff); }, 0, 0, 2, 3,
+        false, true},
        {"slots point beyond the entries",
         [](auto& r) {
            const auto slots =
@@ -335,13 +341,35 @@ TEST(SemShadowMalformed, RegionsTablesAndEntries) {
       const auto shadow = shadowOver(chunkWith(region), start, allowed);
       EXPECT_EQ(shadow->tables().size(), c.tables) << c.what;
       EXPECT_EQ(walkAll(shadow->table(4)).size(), c.walked4) << c.what;
-      EXPECT_EQ(!read(shadow, 4, keyOn3And5, 3).isDefault(), c.found35) << c.what;
+      EXPECT_EQ(!read(shadow, 4, keyOn3And5, 5).isDefault(), c.found35) << c.what;
       EXPECT_EQ(!read(shadow, 6, keyMpls, 0).isDefault(), c.foundMpls) << c.what;
       // Every key walked is read without leaving the table.
       auto reader = semShadowTableReaderFactory(shadow->table(4));
       for (const auto& w : walkAll(shadow->table(4)))
          for (unsigned f = 0; f < 128; ++f) (void)reader->payload(FapId(f), SemKey(w.key, 4));
    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SemRegionWriter, AllFapsIdAndRewrites) {
+   SemRegionWriter w;
+   // A write on the all-FAPs id makes an all-FAPs entry; a later per-FAP
+   // write turns it back into a per-FAP entry.
+   w.entryIs(12, keyAll, FapId(9), {1, 0, 0});
+   w.entryIs(12, keyAll, FapId::allFaps(), {2, 0, 0});
+   w.entryIs(12, keyOn3And5, FapId::allFaps(), {3, 0, 0});
+   w.entryIs(12, keyOn3And5, FapId(4), {4, 0, 0});
+   w.entryIs(12, keyWide, FapId::null(), {5, 0, 0});  // ignored
+   const auto shadow = shadowOver(chunkWith(w.bytes()), regionAt, 1 << 20);
+   EXPECT_EQ(read(shadow, 12, keyAll, 9), (SemPayload{2, 0, 0}));
+   EXPECT_EQ(read(shadow, 12, keyAll, 127), (SemPayload{2, 0, 0}));
+   EXPECT_EQ(read(shadow, 12, keyOn3And5, 4), (SemPayload{4, 0, 0}));
+   EXPECT_EQ(read(shadow, 12, keyOn3And5, 127), SemPayload{});
+   EXPECT_EQ(read(shadow, 12, keyWide, 0), SemPayload{});
+   EXPECT_EQ(walkAll(shadow->table(12)).size(), 2u);
 }
 
 }  // namespace

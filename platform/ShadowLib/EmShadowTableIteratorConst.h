@@ -2,6 +2,7 @@
 // Walks one exact-match shadow table in the table's own order.
 
 #include <cstdint>
+#include <cstring>
 
 #include "Hardware/VelkTunnel/SemKey.h"
 #include "Hardware/VelkTunnel/SemShadowTable.h"
@@ -9,28 +10,36 @@
 namespace ShadowLib {
 
 class EmShadowTableIteratorConst {
+   using Table = Hardware::VelkTunnel::SemShadowTable;
+
 public:
    // A null table gives a walk that is at its end at once.
-   explicit EmShadowTableIteratorConst(Hardware::VelkTunnel::SemShadowTable::PtrConst table);
+   explicit EmShadowTableIteratorConst(Table::PtrConst table) : table_(std::move(table)) {
+      if (table_ && table_->entryHead(0, head_)) at_ = 0;
+   }
 
-   bool atEnd() const noexcept { return at_ == Hardware::VelkTunnel::SemShadowTable::npos; }
+   bool atEnd() const noexcept { return at_ == Table::npos; }
    explicit operator bool() const noexcept { return !atEnd(); }
 
    // Copies the current entry's 16 raw key bytes (w0 to w3) to dest; zeros at the end.
-   void key(char* dest) const noexcept;
-   const Hardware::VelkTunnel::SemKeyWords& keyWords() const noexcept { return head_.key; }
-   void doInc() noexcept;
+   void key(char* dest) const noexcept {
+      std::memcpy(dest, &head_.key01, 8);
+      std::memcpy(dest + 8, &head_.key23, 8);
+   }
+   Hardware::VelkTunnel::SemKeyWords keyWords() const noexcept { return head_.key(); }
+
+   void doInc() noexcept {
+      if (atEnd()) return;
+      if (!table_->entryHead(++at_, head_)) at_ = Table::npos;
+   }
 
 protected:
-   const Hardware::VelkTunnel::SemShadowTable::EntryHead& head() const noexcept { return head_; }
+   const Table::EntryHead& head() const noexcept { return head_; }
 
 private:
-   void settle() noexcept;
-
-   Hardware::VelkTunnel::SemShadowTable::PtrConst table_;
-   std::uint64_t at_ = Hardware::VelkTunnel::SemShadowTable::npos;
-   std::uint64_t index_ = 0;
-   Hardware::VelkTunnel::SemShadowTable::EntryHead head_;
+   Table::PtrConst table_;
+   std::uint64_t at_ = Table::npos;  // the current entry's index
+   Table::EntryHead head_;
 };
 
 }  // namespace ShadowLib

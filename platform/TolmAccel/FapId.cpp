@@ -4,12 +4,9 @@
 
 namespace TolmAccel {
 
-FapId::FapId(std::uint32_t value) {
-   if (value > nullValue) {
-      throw Pindle::RangeException("TolmAccel::FapId", "value", "TolmAccel::FapId::min",
-                                   "TolmAccel::FapId::null");
-   }
-   value_ = static_cast<std::uint8_t>(value);
+void FapId::throwRange() {
+   throw Pindle::RangeException("TolmAccel::FapId", "value", "TolmAccel::FapId::min",
+                                "TolmAccel::FapId::null");
 }
 
 std::ostream& operator<<(std::ostream& os, FapId id) {

@@ -20,7 +20,10 @@ public:
    // The null id.
    constexpr FapId() noexcept = default;
    // Raises Pindle::RangeException for a value above the null id.
-   explicit FapId(std::uint32_t value);
+   explicit FapId(std::uint32_t value) {
+      if (value > nullValue) throwRange();
+      value_ = static_cast<std::uint8_t>(value);
+   }
 
    // A chip-status FAP id: its low 8 bits, then the range check.
    static FapId fromVelk(Hardware::Velk::FapId id) { return FapId(id & 0xffu); }
@@ -35,6 +38,8 @@ public:
    friend constexpr auto operator<=>(FapId, FapId) noexcept = default;
 
 private:
+   [[noreturn]] static void throwRange();
+
    std::uint8_t value_ = nullValue;
 };
 

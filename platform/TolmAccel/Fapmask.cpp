@@ -1,48 +1,16 @@
 #include "TolmAccel/Fapmask.h"
 
-#include <bit>
-
 namespace TolmAccel {
 
-void Fapmask::fapIdIs(FapId id, bool member) noexcept {
-   if (id.isNull()) return;
-   const unsigned v = id.value();
-   const std::uint64_t bit = 1ull << (v % 64);
-   if (member)
-      bits_[v / 64] |= bit;
-   else
-      bits_[v / 64] &= ~bit;
-}
-
-bool Fapmask::fapId(FapId id) const noexcept {
-   if (id.isNull()) return false;
-   const unsigned v = id.value();
-   return (bits_[v / 64] >> (v % 64)) & 1u;
-}
-
-FapId Fapmask::nextFapId(FapId id) const noexcept {
-   const unsigned from = id.isNull() ? 0 : id.value() + 1u;
-   for (unsigned word = from / 64; word < bits_.size(); ++word) {
-      std::uint64_t rest = bits_[word];
-      if (word == from / 64 && from % 64) rest &= ~0ull << (from % 64);
-      if (rest) return FapId(word * 64 + static_cast<unsigned>(std::countr_zero(rest)));
-   }
-   return FapId::null();
-}
-
-unsigned Fapmask::fapIds() const noexcept {
-   return static_cast<unsigned>(std::popcount(bits_[0]) + std::popcount(bits_[1]));
-}
-
 Fapmask& Fapmask::operator|=(const Fapmask& o) noexcept {
-   bits_[0] |= o.bits_[0];
-   bits_[1] |= o.bits_[1];
+   low_ |= o.low_;
+   high_ |= o.high_;
    return *this;
 }
 
 Fapmask& Fapmask::operator&=(const Fapmask& o) noexcept {
-   bits_[0] &= o.bits_[0];
-   bits_[1] &= o.bits_[1];
+   low_ &= o.low_;
+   high_ &= o.high_;
    return *this;
 }
 

@@ -33,18 +33,24 @@ inline constexpr std::uint64_t tableSlotCountAt = 8;  // a power of two, or 0
 inline constexpr std::uint64_t tableMaxProbeAt = 12;
 inline constexpr std::uint64_t tableSlotsOffsetAt = 16;
 inline constexpr std::uint64_t tableEntriesOffsetAt = 20;
-inline constexpr std::uint64_t tableEntriesSizeAt = 24;
+inline constexpr std::uint64_t tablePayloadsOffsetAt = 24;
+inline constexpr std::uint64_t tablePayloadCountAt = 28;
 
-// A slot holds an entry's offset in the entries area, or emptySlot.
+// A slot holds an entry's index, or emptySlot.
 inline constexpr std::uint32_t emptySlot = 0xffffffff;
 
-// Entry: key words w0..w3, FAP mask words m0..m3 (FAP f is bit f % 32 of m[f / 32]),
-// payload count n, then n payloads of p0, p1, p2 in ascending FAP order. An
-// entry that is the same on every FAP has the full mask and n = 1.
+// Entry record, fixed size so that a walk computes every entry's place: key
+// words w0..w3, FAP mask words m0..m3 (FAP f is bit f % 32 of m[f / 32]), the
+// payload (p0, p1, p2) of the first FAP of the mask, and the index in the
+// payload array of the payloads of the mask's further FAPs, which follow one
+// another in ascending FAP order. An entry that is the same on every FAP has
+// the full mask and its one payload inline; FAP 127 being the all-FAPs id, no
+// per-FAP entry has a full mask.
 inline constexpr std::uint64_t entryKeyAt = 0;
 inline constexpr std::uint64_t entryMaskAt = 16;
-inline constexpr std::uint64_t entryCountAt = 32;
-inline constexpr std::uint64_t entryFixedSize = 36;
+inline constexpr std::uint64_t entryPayloadAt = 32;
+inline constexpr std::uint64_t entryMoreIndexAt = 44;
+inline constexpr std::uint64_t entrySize = 48;
 inline constexpr std::uint64_t payloadSize = 12;
 
 // Slot hash of a key's four words; the first slot tried is hash & (slotCount - 1),

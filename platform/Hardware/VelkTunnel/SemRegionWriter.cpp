@@ -15,6 +15,7 @@ void SemRegionWriter::tableIs(SemKeyType keyType) {
 void SemRegionWriter::entryIs(SemKeyType keyType, const SemKeyWords& key, TolmAccel::FapId fap,
                               const SemPayload& payload) {
    if (fap.isNull()) return;
+   if (fap == TolmAccel::FapId::allFaps()) return allFapsEntryIs(keyType, key, payload);
    Entry& e = tables_[keyType][key];
    if (e.allFaps) e = Entry{};
    e.perFap[fap.value()] = payload;
@@ -76,12 +77,14 @@ std::vector<std::byte> SemRegionWriter::bytes() const {
       const std::uint64_t count = table.size();
       const std::uint64_t slotCount = count ? std::bit_ceil(2 * count) : 0;
 
-      // Entries first (their offsets fill the slots), laid out after the slots.
-      std::vector<std::uint32_t> entryOffsets;
-      entryOffsets.reserve(count);
-      Out entries;
+      Out entries, payloads;
+      std::uint64_t payloadCount = 0;
+      auto payload = [](Out& to, const SemPayload& p) {
+         to.word(p.p0);
+         to.word(p.p1);
+         to.word(p.p2);
+      };
       for (const auto& [key, e] : table) {
-         entryOffsets.push_back(narrow(entries.size()));
          for (std::uint32_t w : key) entries.word(w);
          std::uint32_t mask[4] = {};
          if (e.allFaps) {
@@ -90,21 +93,22 @@ std::vector<std::byte> SemRegionWriter::bytes() const {
             for (const auto& [fap, p] : e.perFap) mask[fap / 32] |= 1u << (fap % 32);
          }
          for (std::uint32_t m : mask) entries.word(m);
-         entries.word(e.allFaps ? 1 : narrow(e.perFap.size()));
-         auto payload = [&](const SemPayload& p) {
-            entries.word(p.p0);
-            entries.word(p.p1);
-            entries.word(p.p2);
-         };
-         if (e.allFaps)
-            payload(e.shared);
-         else
-            for (const auto& [fap, p] : e.perFap) payload(p);
+         if (e.allFaps || e.perFap.empty()) {
+            payload(entries, e.shared);
+            entries.word(0);
+            continue;
+         }
+         payload(entries, e.perFap.begin()->second);
+         entries.word(narrow(payloadCount));
+         for (auto p = std::next(e.perFap.begin()); p != e.perFap.end(); ++p) {
+            payload(payloads, p->second);
+            ++payloadCount;
+         }
       }
 
       std::vector<std::uint32_t> slots(slotCount, emptySlot);
       std::uint64_t maxProbe = 0;
-      std::uint64_t i = 0;
+      std::uint32_t index = 0;
       for (const auto& [key, e] : table) {
          std::uint64_t s = keyHash(key) & (slotCount - 1);
          std::uint64_t probes = 1;
@@ -112,22 +116,24 @@ std::vector<std::byte> SemRegionWriter::bytes() const {
             s = (s + 1) & (slotCount - 1);
             ++probes;
          }
-         slots[s] = entryOffsets[i++];
+         slots[s] = index++;
          if (probes > maxProbe) maxProbe = probes;
       }
 
       const std::uint64_t slotsOffset = tableHeaderSize;
       const std::uint64_t entriesOffset = slotsOffset + 4 * slotCount;
+      const std::uint64_t payloadsOffset = entriesOffset + entries.size();
       out.word(keyType);
       out.word(narrow(count));
       out.word(narrow(slotCount));
       out.word(narrow(maxProbe));
       out.word(narrow(slotsOffset));
       out.word(narrow(entriesOffset));
-      out.word(narrow(entries.size()));
-      out.word(0);
+      out.word(narrow(payloadsOffset));
+      out.word(narrow(payloadCount));
       for (std::uint32_t s : slots) out.word(s);
       out.append(entries.take());
+      out.append(payloads.take());
 
       out.wordAt(dirAt + dirKeyTypeAt, keyType);
       out.wordAt(dirAt + dirTableOffsetAt, narrow(tableAt));

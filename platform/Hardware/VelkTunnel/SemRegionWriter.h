@@ -20,7 +20,8 @@ public:
    // A table of that key type, possibly left empty.
    void tableIs(SemKeyType keyType);
    // Adds or replaces the key's payload on one FAP; an all-FAPs entry of the
-   // key becomes a per-FAP entry holding this FAP only. The null FAP is ignored.
+   // key becomes a per-FAP entry holding this FAP only. The all-FAPs id 127
+   // makes an all-FAPs entry; the null FAP is ignored.
    void entryIs(SemKeyType keyType, const SemKeyWords& key, TolmAccel::FapId fap,
                 const SemPayload& payload);
    // The key's entry is the same on every FAP (full mask, read on FAP 127).

@@ -21,8 +21,17 @@ class SemShadowTableReader : public Pindle::Node {
 
    // The payload stored for the key's four words on fap; the default payload
    // when there is none. The key type is not compared: a view may read one
-   // table with a key of another class.
-   SemPayload payload(TolmAccel::FapId fap, const SemKey& key) const noexcept;
+   // table with a key of another class. Inline: a walk calls it once per entry.
+   SemPayload payload(TolmAccel::FapId fap, const SemKey& key) const noexcept {
+      if (!table_) return {};
+      std::uint64_t i = next_;
+      if (!table_->entryHasKey(i, key.words())) [[unlikely]] {
+         i = table_->find(key.words());
+         if (i == SemShadowTable::npos) return {};
+      }
+      next_ = i + 1;
+      return table_->payloadOfChecked(i, fap);
+   }
 
 private:
    SemShadowTable::PtrConst table_;
