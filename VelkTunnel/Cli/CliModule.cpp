@@ -127,6 +127,8 @@ constexpr Pindle::MemberRecord members[] = {
      ResultKind::none,
      "void",
      &H::procedure<&C::doInitInLifFeatureSms>},
+    {135, "doInit", MemberKind::memberFunction, {}, ResultKind::boolean, "bool",
+     &H::boolFunction<&C::doInit>},
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
     VELK_INST(240, epniIsidShadow, "Hardware::VelkTunnel::AradEpniIsidTable", tableParams, false),
     VELK_ASSIGNED(241, eedbAcShadow, "Hardware::VelkTunnel::VelkEedbAcTable", true),
