@@ -161,9 +161,10 @@ bool CliHelper::doInit() {
    semShadowIs("SemShadow");
    std::uint64_t allowed = SemShadowConstants::tableManagerAllowedSize(status);
    const std::uint64_t chunkSize = gantryChunk_->size();
-   if (regionStart > chunkSize) {
-      VELK_TRACE(0, "doInit: table-manager region at " << regionStart << " beyond the chunk of "
-                                                       << chunkSize << " bytes");
+   if (regionStart >= chunkSize) {
+      // A chunk without exact-match tables ends before the region would start.
+      VELK_TRACE(8, "doInit: no table-manager region: it would start at "
+                        << regionStart << ", the chunk has " << chunkSize << " bytes");
       allowed = 0;
    } else if (allowed > chunkSize - regionStart) {
       VELK_TRACE(8,
