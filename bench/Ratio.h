@@ -9,12 +9,16 @@ namespace velkbench {
 struct RatioSpec {
    std::string name;
    std::string candidate;  // benchmark name as Google Benchmark reports it
-   std::string baseline;
+   std::string baseline;   // empty: the figure is the candidate's counter below
    double limit;
+   std::string counter;
 };
 
 // Registers a ratio at static-initialisation time; returns a dummy for use as
 // `static const bool x = velkbench::requireRatio(...)`.
 bool requireRatio(std::string name, std::string candidate, std::string baseline, double limit);
+
+// A figure that a benchmark reports as a counter, with its upper limit.
+bool requireCounter(std::string name, std::string benchmark, std::string counter, double limit);
 
 }  // namespace velkbench

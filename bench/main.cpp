@@ -17,24 +17,34 @@ std::vector<RatioSpec>& ratios() {
 }
 
 class CollectingReporter : public benchmark::ConsoleReporter {
-  public:
+public:
    void ReportRuns(const std::vector<Run>& runs) override {
       for (const Run& run : runs) {
-         if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+         if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
             times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            for (const auto& [name, counter] : run.counters)
+               counters_[run.benchmark_name() + "/" + name] = counter.value;
+         }
       }
       ConsoleReporter::ReportRuns(runs);
    }
    const std::map<std::string, double>& times() const { return times_; }
+   const std::map<std::string, double>& counters() const { return counters_; }
 
-  private:
+private:
    std::map<std::string, double> times_;
+   std::map<std::string, double> counters_;
 };
 
 }  // namespace
 
 bool requireRatio(std::string name, std::string candidate, std::string baseline, double limit) {
-   ratios().push_back({std::move(name), std::move(candidate), std::move(baseline), limit});
+   ratios().push_back({std::move(name), std::move(candidate), std::move(baseline), limit, {}});
+   return true;
+}
+
+bool requireCounter(std::string name, std::string benchmark, std::string counter, double limit) {
+   ratios().push_back({std::move(name), std::move(benchmark), {}, limit, std::move(counter)});
    return true;
 }
 
@@ -48,6 +58,17 @@ int main(int argc, char** argv) {
    benchmark::Shutdown();
    int failed = 0;
    for (const auto& r : velkbench::ratios()) {
+      if (!r.counter.empty()) {
+         auto v = reporter.counters().find(r.candidate + "/" + r.counter);
+         if (v == reporter.counters().end()) {
+            std::printf("ratio %s missing %.2f\n", r.name.c_str(), r.limit);
+            continue;
+         }
+         if (v->second > r.limit) ++failed;
+         std::printf("ratio %s %.3f %.2f%s\n", r.name.c_str(), v->second, r.limit,
+                     v->second > r.limit ? "  (over the limit)" : "");
+         continue;
+      }
       auto c = reporter.times().find(r.candidate);
       auto b = reporter.times().find(r.baseline);
       if (c == reporter.times().end() || b == reporter.times().end() || b->second <= 0) {

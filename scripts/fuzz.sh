@@ -2,16 +2,15 @@
 # Runs every libFuzzer target for a bounded time from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ ! -f fuzz/CMakeLists.txt ]]; then echo "no fuzz targets"; exit 0; fi
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 seconds=${VELK_FUZZ_SECONDS:-60}
-for target in build/fuzz/fuzz/fuzz_*; do
-  [[ -x $target ]] || continue
-  name=$(basename "$target")
-  seeds=build/fuzz/fuzz/seeds_${name#fuzz_}
-  work=build/fuzz/corpus-run/${name}
-  mkdir -p "$work"
-  echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 "$work" "$seeds"
-done
+seeds=build/fuzz/seeds/chunk
+work=build/fuzz/corpus-run/chunk
+rm -rf "$seeds"
+mkdir -p "$work"
+build/fuzz/fuzz/fuzz_seeds "$seeds"
+echo "fuzzing the shadow chunk for ${seconds}s"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  build/fuzz/fuzz/fuzz_chunk -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  -max_len=65536 "$work" "$seeds"
