@@ -23,7 +23,7 @@ Kind kindOf(int id) {
    if (id < 130 || id > 322) return Kind::none;
    if (id == 130 || id == 131 || (id >= 267 && id <= 314)) return Kind::construction;
    if (id == 319) return Kind::computed;
-   if (id == 133) return Kind::function;
+   if (id == 133 || id == 238) return Kind::function;
    if (id >= 132 && id <= 238) return Kind::none;
    if (assigned.count(id)) return Kind::assigned;
    if (collections.count(id)) return Kind::collection;

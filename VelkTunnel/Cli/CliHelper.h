@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "Agent/OutputFormat.h"
 #include "Bridging/Config.h"
 #include "Evpn/EvpnStatus.h"
 #include "Gantry/Gantry.h"
@@ -441,6 +442,10 @@ class CliHelper : public Pindle::Node {
    // Creates the VLAN physical-interface state "VelkTunnel" over the bridging
    // and LAG configuration; unchanged arguments keep the objects.
    void doInitInLifFeatureSms();
+
+   // The registered TPIDs of globalTpidProfileConfig by index, printed on the
+   // output descriptor as text (1) or JSON (2); other formats print nothing.
+   void showTpid(Agent::OutputFormat outputFormat);
 
 private:
    // Declaration order is the release order's reverse: keep it.
