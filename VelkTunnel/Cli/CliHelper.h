@@ -441,6 +441,9 @@ class CliHelper : public Pindle::Node {
 
    // Creates the VLAN physical-interface state "VelkTunnel" over the bridging
    // and LAG configuration; unchanged arguments keep the objects.
+   // Attaches the shadow chunk and builds the table shadows; false when the
+   // chunk is missing, too short or not ready.
+   bool doInit();
    void doInitInLifFeatureSms();
 
    // The registered TPIDs of globalTpidProfileConfig by index, printed on the

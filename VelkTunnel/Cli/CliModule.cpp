@@ -130,6 +130,8 @@ constexpr Pindle::MemberRecord members[] = {
      ResultKind::none,
      "void",
      &H::procedure<&C::doInitInLifFeatureSms>},
+    {135, "doInit", MemberKind::memberFunction, {}, ResultKind::boolean, "bool",
+     &H::boolFunction<&C::doInit>},
     {238,
      "showTpid",
      MemberKind::memberFunction,

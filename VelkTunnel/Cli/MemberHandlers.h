@@ -147,6 +147,14 @@ std::uint8_t procedure(const Pindle::MemberCall& c) {
    return Pindle::Res::done;
 }
 
+// A member function without arguments returning a bool, as one byte.
+template <bool (CliHelper::*F)()>
+std::uint8_t boolFunction(const Pindle::MemberCall& c) {
+   const std::uint8_t b = (self(c).*F)() ? 1 : 0;
+   store(c.result, b);
+   return Pindle::Res::done;
+}
+
 std::uint8_t name(const Pindle::MemberCall& c);
 std::uint8_t outputFileDescriptor(const Pindle::MemberCall& c);
 std::uint8_t inLifParser(const Pindle::MemberCall& c);

@@ -2,7 +2,9 @@
 // Serves the table-manager region of the shadow chunk, from which the
 // exact-match shadow reads its tables.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "Gantry/Gantry.h"
 #include "Pindle/Ptr.h"
@@ -30,6 +32,17 @@ class TableManager : public Pindle::Node {
    const Gantry::GantryChunk::Ptr& gantryChunk() const noexcept { return gantryChunk_; }
    std::uint32_t startOffset() const noexcept { return startOffset_; }
    std::uint32_t allowedSize() const noexcept { return allowedSize_; }
+
+   // The region's bytes as mapped: from the start offset, at most the allowed
+   // size, cut at the chunk's end; empty without a chunk or when the start lies
+   // beyond it.
+   std::span<const std::byte> region() const noexcept {
+      if (!gantryChunk_) return {};
+      const auto bytes = gantryChunk_->bytes();
+      if (startOffset_ > bytes.size()) return {};
+      const std::size_t room = bytes.size() - startOffset_;
+      return bytes.subspan(startOffset_, allowedSize_ < room ? allowedSize_ : room);
+   }
 
    bool hasNotificationActive() const noexcept { return notificationActive_; }
    void hasNotificationActiveIs(bool on) noexcept { notificationActive_ = on; }

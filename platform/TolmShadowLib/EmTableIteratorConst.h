@@ -1,0 +1,19 @@
+#pragma once
+// Walks one exact-match table with the FAP mask of each entry: the FAPs that
+// hold it, all FAPs for an entry that is the same on every FAP.
+
+#include "Hardware/VelkTunnel/SemShadowTable.h"
+#include "ShadowLib/EmShadowTableIteratorConst.h"
+#include "TolmAccel/Fapmask.h"
+
+namespace TolmShadowLib {
+
+class EmTableIteratorConst : public ShadowLib::EmShadowTableIteratorConst {
+public:
+   using ShadowLib::EmShadowTableIteratorConst::EmShadowTableIteratorConst;
+
+   // The current entry's mask; empty at the end.
+   TolmAccel::Fapmask fapmask() const noexcept { return head().fapmask(); }
+};
+
+}  // namespace TolmShadowLib
