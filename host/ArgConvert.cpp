@@ -93,7 +93,8 @@ std::string expectedForm(const Pindle::ParamRecord& p) {
    if (is(p, "Zonet::MplsLabel")) return "an MPLS label from 0 to 1048575";
    if (is(p, "Zonet::IpGenAddr")) return "an IPv4 or IPv6 address such as 10.0.0.1 or 2001:db8::1";
    if (is(p, "Zonet::Ip6Prefix")) return "an IPv6 prefix such as 2001:db8::/64";
-   if (is(p, "TolmAccel::Fapmask")) return "FAP ids from 0 to 127 such as 0,2-3, or all";
+   if (is(p, "TolmAccel::Fapmask"))
+      return "FAP ids from 0 to 127 separated by commas, such as 0,2,3, or all";
    if (const Pindle::TypeDescriptor* t = enumType(p)) {
       std::string names;
       for (const auto& e : t->enumerators) {
