@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -357,6 +358,8 @@ State parseState(std::string_view text, const std::string& file) {
 }
 
 State readStateFile(const std::string& file) {
+   std::error_code ec;
+   if (std::filesystem::is_directory(file, ec)) throw StateError(file, "$", "is a directory");
    std::ifstream in(file, std::ios::binary);
    if (!in) throw StateError(file, "$", std::string("cannot be read: ") + std::strerror(errno));
    std::ostringstream text;

@@ -35,3 +35,4 @@ echo '{"shadows": {"tables": [{"name": "tpid", "entrySize": 2, "entriesPerFap": 
 check "$work/bytes.json" '$.shadows.tables[0].faps[0].entries[0].bytes: 4 bytes do not fit an entry of 2'
 
 check "$work/missing.json" "missing.json: \$: cannot be read"
+check "$work" ": \$: is a directory"
