@@ -30,5 +30,15 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/velk_bench --benchmark_min_time=0.2
 
+VELK_SHOW = ./build/default/host/velk-show
+
+# Builds, then shows the bundled example labs as the switch's command line would.
+demo: build
+	$(VELK_SHOW) --list
+	$(VELK_SHOW) showTpid
+	$(VELK_SHOW) --format json showTpid
+	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+
 clean:
 	rm -rf build

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "Agent/OutputFormat.h"
 #include "Bridging/Config.h"
 #include "Evpn/EvpnStatus.h"
 #include "Gantry/Gantry.h"
@@ -444,6 +445,10 @@ class CliHelper : public Pindle::Node {
    // chunk is missing, too short or not ready.
    bool doInit();
    void doInitInLifFeatureSms();
+
+   // The registered TPIDs of globalTpidProfileConfig by index, printed on the
+   // output descriptor as text (1) or JSON (2); other formats print nothing.
+   void showTpid(Agent::OutputFormat outputFormat);
 
 private:
    // Declaration order is the release order's reverse: keep it.

@@ -14,6 +14,7 @@
 #include "VelkTunnel/label_sharing/FapIsemEntries.h"
 #include "VelkTunnel/label_sharing/InLifField.h"
 #include "VelkTunnel/label_sharing/InLifParser.h"
+#include "VelkTunnel/tunnel_views/TpidView.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -79,6 +80,8 @@ constexpr ParamRecord libSmParams[] = {
     {"bridgingConfig", "Bridging::Config", ParamPass::obj, 0},
     {"lagConfig", "Lag::Config", ParamPass::obj, 0},
     {"vlanPhyIntfConfigDir", "VlanPhyIntfConfigLib::VlanPhyIntfConfigDir", ParamPass::obj, 0}};
+constexpr ParamRecord outputFormatParam[] = {
+    {"outputFormat", "Agent::OutputFormat", ParamPass::byte, 1}};
 // Collections: the key, then what a set takes.
 constexpr ParamRecord glemTableParams[] = {
     {"key", "Hardware::Velk::FapGlobalOutlif", ParamPass::ref, 0},
@@ -129,6 +132,13 @@ constexpr Pindle::MemberRecord members[] = {
      &H::procedure<&C::doInitInLifFeatureSms>},
     {135, "doInit", MemberKind::memberFunction, {}, ResultKind::boolean, "bool",
      &H::boolFunction<&C::doInit>},
+    {238,
+     "showTpid",
+     MemberKind::memberFunction,
+     outputFormatParam,
+     ResultKind::none,
+     "void",
+     &H::showTpid},
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
     VELK_INST(240, epniIsidShadow, "Hardware::VelkTunnel::AradEpniIsidTable", tableParams, false),
     VELK_ASSIGNED(241, eedbAcShadow, "Hardware::VelkTunnel::VelkEedbAcTable", true),

@@ -1,11 +1,37 @@
 #pragma once
+#include <compare>
+#include <cstdint>
+
+#include "Bridging/VlanTpid.h"
 #include "Pindle/Ptr.h"
+#include "Vorn/HashMap2018.h"
 
 namespace Hardware::Velk {
+
+// One registered TPID and the index it is registered under.
+struct GlobalTpidInfo {
+   std::uint16_t tpid = 0;
+   std::uint8_t index = 0;
+
+   friend bool operator==(const GlobalTpidInfo&, const GlobalTpidInfo&) = default;
+   friend auto operator<=>(const GlobalTpidInfo&, const GlobalTpidInfo&) = default;
+};
 
 // The global TPID profile: registered TPIDs with their indexes.
 class GlobalTpidProfileConfig : public Pindle::Node {
    PINDLE_HANDLES(GlobalTpidProfileConfig)
+
+   using TpidInfo = Vorn::HashMap2018<Bridging::VlanTpid, GlobalTpidInfo>;
+
+   const TpidInfo& tpidInfo() const noexcept { return tpidInfo_; }
+   const GlobalTpidInfo* tpidInfo(Bridging::VlanTpid tpid) const { return tpidInfo_.get(tpid); }
+   void tpidInfoIs(Bridging::VlanTpid tpid, const GlobalTpidInfo& info) {
+      tpidInfo_.insertOrAssign(tpid, info);
+   }
+   void tpidInfoDel(Bridging::VlanTpid tpid) { tpidInfo_.erase(tpid); }
+
+private:
+   TpidInfo tpidInfo_;
 };
 
 }  // namespace Hardware::Velk

@@ -1,0 +1,72 @@
+#include "VelkTunnel/tunnel_views/TpidView.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Hardware/Velk/GlobalTpidProfileConfig.h"
+#include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/TraceHandle.h"
+#include "porlet/PorletBuffer.h"
+#include "porlet/Renderer.h"
+
+namespace Hardware::VelkTunnel {
+
+void CliHelper::showTpid(Agent::OutputFormat outputFormat) {
+   VELK_TRACE(7, "showTpid"
+                     << " output format: " << Agent::stringValue(outputFormat));
+   porlet::PorletBuffer buffer(outputFileDescriptor_, porlet::PorletBuffer::defaultSize, 1);
+   porlet::RendererV2 renderer(outputFormat, &buffer, true);
+   const bool text = renderer.isText();
+   const bool json = renderer.isJson();
+   if (!text && !json) return;
+
+   if (json) {
+      buffer.put('{');
+   } else {
+      buffer.write("Registered TPIDs:\nIndex Value\n----- ------\n");
+   }
+
+   // No configuration handed in lists nothing, like an empty one.
+   std::vector<Velk::GlobalTpidInfo> tpids;
+   if (globalTpidProfileConfig_) {
+      const auto& info = globalTpidProfileConfig_->tpidInfo();
+      tpids.reserve(info.size());
+      for (const auto& [tpid, entry] : info) tpids.push_back(entry);
+   }
+   std::sort(tpids.begin(), tpids.end(),
+             [](const Velk::GlobalTpidInfo& a, const Velk::GlobalTpidInfo& b) {
+                return a.index < b.index;
+             });
+
+   if (json) renderer._addJsonListStart("tpids");
+   for (const Velk::GlobalTpidInfo& t : tpids) {
+      if (text) {
+         buffer.printf("%5u%3s%04x\n", static_cast<unsigned>(t.index), "0x",
+                       static_cast<unsigned>(t.tpid));
+      } else {
+         renderer._addJsonObjectStart();
+         renderer._addJsonKeyValuePair("index", static_cast<unsigned>(t.index));
+         renderer._addJsonKeyValuePair("value", static_cast<unsigned>(t.tpid));
+         renderer._addJsonObjectEnd();
+      }
+   }
+   if (json) {
+      renderer._addJsonListEnd();
+      buffer.write("}\n");
+   }
+}
+
+namespace Handlers {
+
+std::uint8_t showTpid(const Pindle::MemberCall& call) {
+   auto& self = static_cast<CliHelper&>(call.object);
+   std::uint8_t format;
+   std::memcpy(&format, static_cast<void**>(call.args)[0], 1);
+   self.showTpid(static_cast<Agent::OutputFormat>(format));
+   return Pindle::Res::done;
+}
+
+}  // namespace Handlers
+
+}  // namespace Hardware::VelkTunnel
