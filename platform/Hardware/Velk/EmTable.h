@@ -11,8 +11,7 @@
 #include <optional>
 
 #include "Hardware/Velk/HwTableBase.h"
-#include "Hardware/Velk/Status.h"
-#include "Hardware/VelkTunnel/FapRevProperties.h"
+#include "Hardware/VelkTunnel/RevisionedTable.h"
 #include "Vorn/HashMap2018.h"
 
 namespace Hardware::Velk {
@@ -60,19 +59,12 @@ struct std::hash<Hardware::Velk::EmKey> {
 
 namespace Hardware::Velk {
 
-class EmTable : public HwTableBase {
+class EmTable : public VelkTunnel::RevisionedTable {
    PINDLE_HANDLES(EmTable)
 
    EmTable(Pindle::String name, Status::PtrConst velkStatus,
            VelkTunnel::FapRevProperties::PtrConst fapRevProperties)
-       : HwTableBase(std::move(name)),
-         velkStatus_(std::move(velkStatus)),
-         fapRevProperties_(std::move(fapRevProperties)) {}
-
-   const Status::PtrConst& velkStatus() const noexcept { return velkStatus_; }
-   const VelkTunnel::FapRevProperties::PtrConst& fapRevProperties() const noexcept {
-      return fapRevProperties_;
-   }
+       : RevisionedTable(name, velkStatus, fapRevProperties) {}
 
    // The entry in the slot; the default (all zero) entry for an index not
    // initialised or out of range, or an unbound or malformed table.
@@ -84,8 +76,6 @@ class EmTable : public HwTableBase {
    std::size_t emIndexCount() const noexcept { return emIndex_.size(); }
 
 private:
-   Status::PtrConst velkStatus_;
-   VelkTunnel::FapRevProperties::PtrConst fapRevProperties_;
    Vorn::HashMap2018<EmKey, EmIndex> emIndex_;
 };
 

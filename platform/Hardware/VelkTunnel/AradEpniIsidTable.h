@@ -1,29 +1,13 @@
 #pragma once
-#include <tuple>
-
-#include "Hardware/Velk/HwTableBase.h"
-#include "Hardware/Velk/Status.h"
-#include "Hardware/VelkTunnel/FapRevProperties.h"
-#include "Pindle/Ptr.h"
-#include "Pindle/String.h"
+#include "Hardware/VelkTunnel/RevisionedTable.h"
 
 namespace Hardware::VelkTunnel {
 
 // The EPNI ISID table shadow: the VNI of each VSI.
-class AradEpniIsidTable : public Velk::HwTableBase {
+class AradEpniIsidTable : public RevisionedTable {
    PINDLE_HANDLES(AradEpniIsidTable)
 
-   AradEpniIsidTable(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
-                     const FapRevProperties::PtrConst& fapRevProperties);
-
-   const Velk::Status::PtrConst& velkStatus() const noexcept { return velkStatus_; }
-   const FapRevProperties::PtrConst& fapRevProperties() const noexcept { return fapRevProperties_; }
-   // The constructor arguments, for the owner's comparison before it makes a new one.
-   auto ctorArgs() const noexcept { return std::tie(name(), velkStatus_, fapRevProperties_); }
-
-private:
-   Velk::Status::PtrConst velkStatus_;
-   FapRevProperties::PtrConst fapRevProperties_;
+   using RevisionedTable::RevisionedTable;
 };
 
 }  // namespace Hardware::VelkTunnel

@@ -1,36 +1,29 @@
 #pragma once
 #include <tuple>
 
-#include "Hardware/Velk/HwTableBase.h"
-#include "Hardware/Velk/Status.h"
 #include "Hardware/VelkTunnel/DefaultPortLifMapping.h"
-#include "Hardware/VelkTunnel/FapRevProperties.h"
-#include "Pindle/Ptr.h"
-#include "Pindle/String.h"
+#include "Hardware/VelkTunnel/RevisionedTable.h"
 
 namespace Hardware::VelkTunnel {
 
 // The default port LIF table shadow.
-class DefaultPortLifTable : public Velk::HwTableBase {
+class DefaultPortLifTable : public RevisionedTable {
    PINDLE_HANDLES(DefaultPortLifTable)
 
    DefaultPortLifTable(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
                        const FapRevProperties::PtrConst& fapRevProperties,
-                       const DefaultPortLifMapping::Ptr& defaultPortLifMapping);
+                       const DefaultPortLifMapping::Ptr& defaultPortLifMapping)
+       : RevisionedTable(name, velkStatus, fapRevProperties),
+         defaultPortLifMapping_(defaultPortLifMapping) {}
 
-   const Velk::Status::PtrConst& velkStatus() const noexcept { return velkStatus_; }
-   const FapRevProperties::PtrConst& fapRevProperties() const noexcept { return fapRevProperties_; }
    const DefaultPortLifMapping::Ptr& defaultPortLifMapping() const noexcept {
       return defaultPortLifMapping_;
    }
-   // The constructor arguments, for the owner's comparison before it makes a new one.
    auto ctorArgs() const noexcept {
-      return std::tie(name(), velkStatus_, fapRevProperties_, defaultPortLifMapping_);
+      return std::tie(name(), velkStatus(), fapRevProperties(), defaultPortLifMapping_);
    }
 
 private:
-   Velk::Status::PtrConst velkStatus_;
-   FapRevProperties::PtrConst fapRevProperties_;
    DefaultPortLifMapping::Ptr defaultPortLifMapping_;
 };
 

@@ -2,15 +2,6 @@
 
 namespace Hardware::VelkTunnel {
 
-PrtVirtualPortTcamTable::PrtVirtualPortTcamTable(const Pindle::String& name,
-                                                 const Velk::Status::PtrConst& velkStatus,
-                                                 const FapRevProperties::PtrConst& fapRevProperties,
-                                                 const Velk::LagSpaSlice::PtrConst& lagSpaSlice)
-    : Velk::HwTableBase(name),
-      velkStatus_(velkStatus),
-      fapRevProperties_(fapRevProperties),
-      lagSpaSlice_(lagSpaSlice) {}
-
 PrtVirtualPortTcamTable::Ptr prtVirtualPortTcamTableFactory(
     const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
     const FapRevProperties::PtrConst& fapRevProperties,

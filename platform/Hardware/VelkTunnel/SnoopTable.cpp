@@ -2,14 +2,6 @@
 
 namespace Hardware::VelkTunnel {
 
-SnoopTable::SnoopTable(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
-                       const FapRevProperties::PtrConst& fapRevProperties,
-                       const InternalRecircMapping::PtrConst& internalRecircMapping)
-    : Velk::HwTableBase(name),
-      velkStatus_(velkStatus),
-      fapRevProperties_(fapRevProperties),
-      internalRecircMapping_(internalRecircMapping) {}
-
 SnoopTable::Ptr snoopTableFactory(const Pindle::String& name,
                                   const Velk::Status::PtrConst& velkStatus,
                                   const FapRevProperties::PtrConst& fapRevProperties,

@@ -2,15 +2,6 @@
 
 namespace Hardware::VelkTunnel {
 
-VelkEedbAcTable::VelkEedbAcTable(const Pindle::String& name,
-                                 const Velk::Status::PtrConst& velkStatus,
-                                 const FapRevProperties::PtrConst& fapRevProperties,
-                                 std::uint32_t maxEntries)
-    : Velk::HwTableBase(name),
-      velkStatus_(velkStatus),
-      fapRevProperties_(fapRevProperties),
-      maxEntries_(maxEntries) {}
-
 VelkEedbAcTable::Ptr jerichoEedbAcTableFactory(const Pindle::String& name,
                                                const Velk::Status::PtrConst& velkStatus,
                                                const FapRevProperties::PtrConst& fapRevProperties,

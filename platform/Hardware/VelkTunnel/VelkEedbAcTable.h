@@ -2,26 +2,21 @@
 #include <cstdint>
 #include <tuple>
 
-#include "Hardware/Velk/HwTableBase.h"
-#include "Hardware/Velk/Status.h"
-#include "Hardware/VelkTunnel/FapRevProperties.h"
-#include "Pindle/Ptr.h"
-#include "Pindle/String.h"
+#include "Hardware/VelkTunnel/RevisionedTable.h"
 
 namespace Hardware::VelkTunnel {
 
 // The EEDB attachment-circuit table shadow (also its SVI-egress variant).
-class VelkEedbAcTable : public Velk::HwTableBase {
+class VelkEedbAcTable : public RevisionedTable {
    PINDLE_HANDLES(VelkEedbAcTable)
 
    VelkEedbAcTable(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
-                   const FapRevProperties::PtrConst& fapRevProperties, std::uint32_t maxEntries);
+                   const FapRevProperties::PtrConst& fapRevProperties, std::uint32_t maxEntries)
+       : RevisionedTable(name, velkStatus, fapRevProperties), maxEntries_(maxEntries) {}
 
-   const Velk::Status::PtrConst& velkStatus() const noexcept { return velkStatus_; }
-   const FapRevProperties::PtrConst& fapRevProperties() const noexcept { return fapRevProperties_; }
    std::uint32_t maxEntries() const noexcept { return maxEntries_; }
    auto ctorArgs() const noexcept {
-      return std::tie(name(), velkStatus_, fapRevProperties_, maxEntries_);
+      return std::tie(name(), velkStatus(), fapRevProperties(), maxEntries_);
    }
 
    // The table library's 32-bit entry-layout setting; initialisation sets it
@@ -30,8 +25,6 @@ class VelkEedbAcTable : public Velk::HwTableBase {
    void entryLayoutIs(std::uint32_t v) noexcept { entryLayout_ = v; }
 
 private:
-   Velk::Status::PtrConst velkStatus_;
-   FapRevProperties::PtrConst fapRevProperties_;
    std::uint32_t maxEntries_;
    std::uint32_t entryLayout_ = 0;
 };
