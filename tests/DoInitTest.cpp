@@ -100,8 +100,8 @@ TEST(DoInitChunkHeader, NoChunkLeavesTheAttributeNull) {
 TEST(DoInitBinding, TwoTablesAndThePlacementOfTheRegion) {
    Switch sw;
    ShadowChunkWriter w;
-   w.tableIs("arad-lif", tableData(), {.offset = 192});
-   w.tableIs("tpid", tableData(), {.offset = 4096, .placement = 100});
+   w.tableIs("arad-lif", tableData(), at(192));
+   w.tableIs("tpid", tableData(), at(4096, 100));
    sw.chunkIs(w);
    auto e = sw.create();
    ASSERT_TRUE(e->doInit());
@@ -116,8 +116,10 @@ TEST(DoInitBinding, UnregisteredAndMalformedTablesStayUnbound) {
    Switch sw;
    ShadowChunkWriter w;
    w.tableIs("no-such-table", tableData());
-   w.tableIs("arad-lif", tableData(), {.magic = 0});
-   w.tableIs("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", tableData(), {.nameWithoutNul = true});
+   w.tableIs("arad-lif", tableData(), withMagic(0));
+   ShadowChunkWriter::TableOptions noNul;
+   noNul.nameWithoutNul = true;
+   w.tableIs("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", tableData(), noNul);
    w.tableIs("tpid", tableData());
    w.tableOffsetWordIs(3, 0xfffffff0);  // tpid's header offset points past the chunk
    sw.chunkIs(w);
@@ -137,7 +139,7 @@ TEST(DoInitBinding, UnregisteredAndMalformedTablesStayUnbound) {
 TEST(DoInitBinding, TableMagicIsNotLookedAtWithLevel8Off) {
    Switch sw;
    ShadowChunkWriter w;
-   w.tableIs("arad-lif", tableData(), {.magic = 7});
+   w.tableIs("arad-lif", tableData(), withMagic(7));
    sw.chunkIs(w);
    auto e = sw.create();
    TraceCapture trace("VelkTunnelCli/0-7");
