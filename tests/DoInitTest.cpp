@@ -24,6 +24,20 @@ std::vector<std::byte> tableData(std::size_t n = 64) {
    return std::vector<std::byte>(n);
 }
 
+ShadowChunkWriter::TableOptions at(std::uint32_t offset,
+                                   std::optional<std::uint32_t> placement = {}) {
+   ShadowChunkWriter::TableOptions o;
+   o.offset = offset;
+   o.placement = placement;
+   return o;
+}
+
+ShadowChunkWriter::TableOptions withMagic(std::uint32_t magic) {
+   ShadowChunkWriter::TableOptions o;
+   o.magic = magic;
+   return o;
+}
+
 // Chunk headers, good and bad: what doInit answers and what it traces.
 TEST(DoInitChunkHeader, CasesOfTheHeader) {
    struct Case {
