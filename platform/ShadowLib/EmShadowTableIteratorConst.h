@@ -35,6 +35,7 @@ public:
 
 protected:
    const Table::EntryHead& head() const noexcept { return head_; }
+   const Table::PtrConst& table() const noexcept { return table_; }
 
 private:
    Table::PtrConst table_;

@@ -14,6 +14,13 @@ public:
 
    // The current entry's mask; empty at the end.
    TolmAccel::Fapmask fapmask() const noexcept { return head().fapmask(); }
+
+   // The current entry's payload on fap: what a reader over the same table
+   // gives for the entry's key on fap, read from the entry the walk holds
+   // rather than found again by key. The default payload at the end.
+   Hardware::VelkTunnel::SemPayload payload(TolmAccel::FapId fap) const noexcept {
+      return atEnd() ? Hardware::VelkTunnel::SemPayload{} : table()->payloadOfHead(head(), fap);
+   }
 };
 
 }  // namespace TolmShadowLib

@@ -112,29 +112,50 @@ class SemShadowTable : public Pindle::Node {
       const TolmAccel::Fapmask mask(u64At(e + semRegion::entryMaskAt),
                                     u64At(e + semRegion::entryMaskAt + 8));
       if (!mask.fapId(fap)) return {};
-      const unsigned v = fap.value();
-      // Members below fap: none for the first member, which reads inline like
-      // the one payload of an all-FAPs entry.
-      const std::uint64_t belowHigh = v < 64 ? 0 : mask.high() & ((1ull << (v - 64)) - 1);
-      const std::uint64_t belowLow = v < 64 ? mask.low() & ((1ull << v) - 1) : mask.low();
+      const unsigned below = membersBelow(mask, fap);
       // One copy of the three words: assembling them one by one makes the
       // compiler rebuild the returned value through the stack.
       static_assert(sizeof(SemPayload) == semRegion::payloadSize);
       SemPayload out;
-      if ((belowLow | belowHigh) == 0 || mask == TolmAccel::Fapmask::allFaps()) {
+      if (below == 0 || mask == TolmAccel::Fapmask::allFaps()) {
          std::memcpy(&out, e + semRegion::entryPayloadAt, sizeof out);
          return out;
       }
       std::uint32_t moreIndex;
       std::memcpy(&moreIndex, e + semRegion::entryMoreIndexAt, 4);
-      const std::uint64_t p =
-          std::uint64_t{moreIndex} + std::popcount(belowLow) + std::popcount(belowHigh) - 1;
+      return furtherPayload(moreIndex, below);
+   }
+
+   // The payload on fap of the entry whose head a walk holds: the same as
+   // payloadOf for that entry, without reading the entry again. A zeroed head
+   // (past the last entry) holds no FAP.
+   SemPayload payloadOfHead(const EntryHead& head, TolmAccel::FapId fap) const noexcept {
+      const TolmAccel::Fapmask mask = head.fapmask();
+      if (!mask.fapId(fap)) return {};
+      const unsigned below = membersBelow(mask, fap);
+      if (below == 0 || mask == TolmAccel::Fapmask::allFaps()) return head.first;
+      return furtherPayload(head.moreIndex, below);
+   }
+
+private:
+   // Members of mask below fap, a member: none for the first member, which
+   // reads inline like the one payload of an all-FAPs entry.
+   static unsigned membersBelow(const TolmAccel::Fapmask& mask, TolmAccel::FapId fap) noexcept {
+      const unsigned v = fap.value();
+      const std::uint64_t belowHigh = v < 64 ? 0 : mask.high() & ((1ull << (v - 64)) - 1);
+      const std::uint64_t belowLow = v < 64 ? mask.low() & ((1ull << v) - 1) : mask.low();
+      return static_cast<unsigned>(std::popcount(belowLow) + std::popcount(belowHigh));
+   }
+   // The payload of the n-th further member (n from 1) of an entry whose further
+   // payloads start at moreIndex; the default payload past the payload array.
+   SemPayload furtherPayload(std::uint32_t moreIndex, unsigned n) const noexcept {
+      const std::uint64_t p = std::uint64_t{moreIndex} + n - 1;
       if (p >= payloadCount_) return {};
+      SemPayload out;
       std::memcpy(&out, payloads_.data() + p * semRegion::payloadSize, sizeof out);
       return out;
    }
 
-private:
    static std::uint32_t wordAt(std::span<const std::byte> b, std::uint64_t at) noexcept {
       std::uint32_t v;
       std::memcpy(&v, b.data() + at, 4);
