@@ -49,10 +49,10 @@ constexpr bool semKeyUsesAllWords(SemKeyType keyType) noexcept {
 // The key object of class Key made from a walked entry's 16 raw key bytes.
 template <class Key = SemKey>
 Key semKeyFromRaw(const char (&raw)[16], SemKeyType keyType) noexcept {
-   SemKeyWords w;
-   std::memcpy(w.data(), raw, sizeof raw);
-   if (!semKeyUsesAllWords(keyType)) w[2] = w[3] = 0;
-   return Key(w[0], w[1], w[2], w[3], keyType);
+   std::uint32_t w[4];
+   std::memcpy(w, raw, sizeof w);
+   const bool all = semKeyUsesAllWords(keyType);
+   return Key(w[0], w[1], all ? w[2] : 0, all ? w[3] : 0, keyType);
 }
 
 // The FAP a walk reads each entry on.
@@ -87,21 +87,24 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
    // Finds a key object whose words differ from its entry's (w2 or w3 set in
    // a table whose keys take two words): that key is read like any lookup.
    SemShadowTableReader::Ptr reader;
+   const bool twoWords = !semKeyUsesAllWords(keyType);
    for (TolmShadowLib::EmTableIteratorConst it(table); !it.atEnd(); it.doInc()) {
       const TolmAccel::Fapmask mask = it.fapmask();
       const bool everyFap = TolmAccel::Fapmask::isEq(mask, all);
       if (options.fap == SemWalkFap::allFapsOnly && !everyFap) continue;
       char raw[16] = {};
       it.key(raw);
-      const Key key = semKeyFromRaw<Key>(raw, keyType);
+      std::uint32_t w[4];
+      std::memcpy(w, raw, sizeof w);
+      const Key key(w[0], w[1], twoWords ? 0 : w[2], twoWords ? 0 : w[3], keyType);
       if (options.prefix && key.prefix() != *options.prefix) continue;
       const TolmAccel::FapId fap = options.fap != SemWalkFap::firstFap && everyFap
                                        ? allFapsId
                                        : mask.nextFapId(TolmAccel::FapId::null());
-      // The walked entry's own payload is the reader's payload(fap, key) for
-      // a key object with the entry's words, without finding the key again.
+      // The walked entry's own payload is the reader's payload(fap, key) when
+      // the key object has the entry's words: no need to find the key again.
       SemPayload payload;
-      if (key.words() == it.keyWords()) [[likely]] {
+      if (!twoWords || (w[2] | w[3]) == 0) [[likely]] {
          payload = it.payload(fap);
       } else {
          if (!reader) reader = semShadowTableReaderFactory(table);

@@ -13,13 +13,16 @@ public:
    using ShadowLib::EmShadowTableIteratorConst::EmShadowTableIteratorConst;
 
    // The current entry's mask; empty at the end.
-   TolmAccel::Fapmask fapmask() const noexcept { return head().fapmask(); }
+   TolmAccel::Fapmask fapmask() const noexcept {
+      return entry() ? Hardware::VelkTunnel::SemShadowTable::entryMask(entry())
+                     : TolmAccel::Fapmask();
+   }
 
    // The current entry's payload on fap: what a reader over the same table
    // gives for the entry's key on fap, read from the entry the walk holds
    // rather than found again by key. The default payload at the end.
    Hardware::VelkTunnel::SemPayload payload(TolmAccel::FapId fap) const noexcept {
-      return atEnd() ? Hardware::VelkTunnel::SemPayload{} : table()->payloadOfHead(head(), fap);
+      return entry() ? table()->payloadOfEntry(entry(), fap) : Hardware::VelkTunnel::SemPayload{};
    }
 };
 
