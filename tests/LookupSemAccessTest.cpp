@@ -204,12 +204,19 @@ TEST(SemAccessIteratorPayload, EqualsTheReadersPayloadOnEveryFap) {
       for (unsigned f = 0; f <= 128; ++f)
          EXPECT_EQ(it.payload(FapId(f)), reader->payload(FapId(f), key))
              << "entry " << key.word(0) << " fap " << f;
+      const FapId first = it.fapmask().nextFapId(FapId::null());
+      EXPECT_EQ(it.firstFapPayload(), reader->payload(first, key)) << "entry " << key.word(0);
+      if (it.fapmask() == Fapmask::allFaps()) {
+         EXPECT_EQ(it.firstFapPayload(), reader->payload(FapId::allFaps(), key));
+      }
    }
    EXPECT_EQ(entries, 4u);
    TolmShadowLib::EmTableIteratorConst end(table);
    while (!end.atEnd()) end.doInc();
    EXPECT_EQ(end.payload(FapId(0)), SemPayload{});
+   EXPECT_EQ(end.firstFapPayload(), SemPayload{});
    EXPECT_EQ(TolmShadowLib::EmTableIteratorConst(nullptr).payload(FapId(0)), SemPayload{});
+   EXPECT_EQ(TolmShadowLib::EmTableIteratorConst(nullptr).firstFapPayload(), SemPayload{});
 }
 
 }  // namespace

@@ -88,24 +88,29 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
    // a table whose keys take two words): that key is read like any lookup.
    SemShadowTableReader::Ptr reader;
    const bool twoWords = !semKeyUsesAllWords(keyType);
+   const SemWalkFap form = options.fap;
+   const bool byPrefix = options.prefix.has_value();
+   const std::uint8_t prefix = options.prefix.value_or(0);
    for (TolmShadowLib::EmTableIteratorConst it(table); !it.atEnd(); it.doInc()) {
       const TolmAccel::Fapmask mask = it.fapmask();
       const bool everyFap = TolmAccel::Fapmask::isEq(mask, all);
-      if (options.fap == SemWalkFap::allFapsOnly && !everyFap) continue;
+      if (form == SemWalkFap::allFapsOnly && !everyFap) continue;
       char raw[16] = {};
       it.key(raw);
       std::uint32_t w[4];
       std::memcpy(w, raw, sizeof w);
       const Key key(w[0], w[1], twoWords ? 0 : w[2], twoWords ? 0 : w[3], keyType);
-      if (options.prefix && key.prefix() != *options.prefix) continue;
-      const TolmAccel::FapId fap = options.fap != SemWalkFap::firstFap && everyFap
+      if (byPrefix && key.prefix() != prefix) continue;
+      const TolmAccel::FapId fap = form != SemWalkFap::firstFap && everyFap
                                        ? allFapsId
                                        : mask.nextFapId(TolmAccel::FapId::null());
       // The walked entry's own payload is the reader's payload(fap, key) when
       // the key object has the entry's words: no need to find the key again.
+      // Every form reads the mask's first FAP or the all-FAPs id on an entry
+      // held by every FAP, both of which read the entry's inline payload.
       SemPayload payload;
       if (!twoWords || (w[2] | w[3]) == 0) [[likely]] {
-         payload = it.payload(fap);
+         payload = it.firstFapPayload();
       } else {
          if (!reader) reader = semShadowTableReaderFactory(table);
          payload = reader->payload(fap, key);

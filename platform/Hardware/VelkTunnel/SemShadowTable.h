@@ -129,6 +129,13 @@ class SemShadowTable : public Pindle::Node {
       return TolmAccel::Fapmask(u64At(e + semRegion::entryMaskAt),
                                 u64At(e + semRegion::entryMaskAt + 8));
    }
+   // The inline payload of a record that entryAt gave: the payload of its
+   // mask's first FAP, and of every FAP for an all-FAPs entry.
+   static SemPayload entryFirstPayload(const std::byte* e) noexcept {
+      SemPayload out;
+      std::memcpy(&out, e + semRegion::entryPayloadAt, sizeof out);
+      return out;
+   }
    // The payload on fap of a record that entryAt gave.
    SemPayload payloadOfEntry(const std::byte* e, TolmAccel::FapId fap) const noexcept {
       const TolmAccel::Fapmask mask = entryMask(e);
