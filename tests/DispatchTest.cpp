@@ -21,7 +21,7 @@ Kind kindOf(int id) {
    static const std::set<int> assigned = {241, 242, 252, 253, 266};
    static const std::set<int> collections = {263, 315, 320};
    // The member functions built so far.
-   static const std::set<int> functions = {133, 135, 238};
+   static const std::set<int> functions = {133, 135, 175, 238};
    if (id < 130 || id > 322) return Kind::none;
    if (id == 130 || id == 131 || (id >= 267 && id <= 314)) return Kind::construction;
    if (id == 319) return Kind::computed;

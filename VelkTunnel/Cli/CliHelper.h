@@ -356,6 +356,8 @@ class CliHelper : public Pindle::Node {
    void glemTableDelAll() {
       glemTable_.clear();
    }
+   // Rebuilds glemTable from every slot of glemShadow (empty without one).
+   void populateGlemTables();
 
    // No arguments: an existing object stays.
    FapRevProperties::Ptr fapRevProperties() const noexcept {

@@ -1,10 +1,14 @@
 #pragma once
-// Walks one exact-match shadow table in the table's own order.
+// Walks one exact-match shadow table in the table's own order. The walk reads
+// the current entry in place in the mapped table; it never leaves the table's
+// entry records.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "Hardware/VelkTunnel/SemKey.h"
+#include "Hardware/VelkTunnel/SemRegionFormat.h"
 #include "Hardware/VelkTunnel/SemShadowTable.h"
 
 namespace ShadowLib {
@@ -15,31 +19,40 @@ class EmShadowTableIteratorConst {
 public:
    // A null table gives a walk that is at its end at once.
    explicit EmShadowTableIteratorConst(Table::PtrConst table) : table_(std::move(table)) {
-      if (table_ && table_->entryHead(0, head_)) at_ = 0;
+      if (!table_) return;
+      at_ = table_->entryAt(0);
+      end_ = table_->entriesEnd();
    }
 
-   bool atEnd() const noexcept { return at_ == Table::npos; }
+   bool atEnd() const noexcept { return at_ == nullptr; }
    explicit operator bool() const noexcept { return !atEnd(); }
 
    // Copies the current entry's 16 raw key bytes (w0 to w3) to dest; zeros at the end.
    void key(char* dest) const noexcept {
-      std::memcpy(dest, &head_.key01, 8);
-      std::memcpy(dest + 8, &head_.key23, 8);
+      if (at_)
+         std::memcpy(dest, at_ + Hardware::VelkTunnel::semRegion::entryKeyAt, 16);
+      else
+         std::memset(dest, 0, 16);
    }
-   Hardware::VelkTunnel::SemKeyWords keyWords() const noexcept { return head_.key(); }
+   Hardware::VelkTunnel::SemKeyWords keyWords() const noexcept {
+      return at_ ? Table::entryKey(at_) : Hardware::VelkTunnel::SemKeyWords{};
+   }
 
    void doInc() noexcept {
       if (atEnd()) return;
-      if (!table_->entryHead(++at_, head_)) at_ = Table::npos;
+      at_ += Hardware::VelkTunnel::semRegion::entrySize;
+      if (at_ >= end_) at_ = nullptr;
    }
 
 protected:
-   const Table::EntryHead& head() const noexcept { return head_; }
+   // The current entry's record; null at the end.
+   const std::byte* entry() const noexcept { return at_; }
+   const Table::PtrConst& table() const noexcept { return table_; }
 
 private:
    Table::PtrConst table_;
-   std::uint64_t at_ = Table::npos;  // the current entry's index
-   Table::EntryHead head_;
+   const std::byte* at_ = nullptr;
+   const std::byte* end_ = nullptr;
 };
 
 }  // namespace ShadowLib

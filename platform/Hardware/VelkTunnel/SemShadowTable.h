@@ -108,33 +108,64 @@ class SemShadowTable : public Pindle::Node {
    }
    // The same for an index known to be below entryCount().
    SemPayload payloadOfChecked(std::uint64_t i, TolmAccel::FapId fap) const noexcept {
-      const std::byte* e = entries_.data() + i * semRegion::entrySize;
-      const TolmAccel::Fapmask mask(u64At(e + semRegion::entryMaskAt),
-                                    u64At(e + semRegion::entryMaskAt + 8));
+      return payloadOfEntry(entries_.data() + i * semRegion::entrySize, fap);
+   }
+
+   // Walks read the entries in place: the record of entry i, null past the
+   // last entry. Records follow one another entrySize bytes apart up to
+   // entriesEnd().
+   const std::byte* entryAt(std::uint64_t i) const noexcept {
+      return i < entryCount_ ? entries_.data() + i * semRegion::entrySize : nullptr;
+   }
+   const std::byte* entriesEnd() const noexcept {
+      return entries_.data() + entryCount_ * semRegion::entrySize;
+   }
+   static SemKeyWords entryKey(const std::byte* e) noexcept {
+      SemKeyWords k;
+      std::memcpy(k.data(), e + semRegion::entryKeyAt, sizeof k);
+      return k;
+   }
+   static TolmAccel::Fapmask entryMask(const std::byte* e) noexcept {
+      return TolmAccel::Fapmask(u64At(e + semRegion::entryMaskAt),
+                                u64At(e + semRegion::entryMaskAt + 8));
+   }
+   // The inline payload of a record that entryAt gave: the payload of its
+   // mask's first FAP, and of every FAP for an all-FAPs entry.
+   static SemPayload entryFirstPayload(const std::byte* e) noexcept {
+      SemPayload out;
+      std::memcpy(&out, e + semRegion::entryPayloadAt, sizeof out);
+      return out;
+   }
+   // The payload on fap of a record that entryAt gave.
+   SemPayload payloadOfEntry(const std::byte* e, TolmAccel::FapId fap) const noexcept {
+      const TolmAccel::Fapmask mask = entryMask(e);
       if (!mask.fapId(fap)) return {};
-      const unsigned v = fap.value();
-      // Members below fap: none for the first member, which reads inline like
-      // the one payload of an all-FAPs entry.
-      const std::uint64_t belowHigh = v < 64 ? 0 : mask.high() & ((1ull << (v - 64)) - 1);
-      const std::uint64_t belowLow = v < 64 ? mask.low() & ((1ull << v) - 1) : mask.low();
       // One copy of the three words: assembling them one by one makes the
       // compiler rebuild the returned value through the stack.
       static_assert(sizeof(SemPayload) == semRegion::payloadSize);
       SemPayload out;
-      if ((belowLow | belowHigh) == 0 || mask == TolmAccel::Fapmask::allFaps()) {
+      const unsigned below = membersBelow(mask, fap);
+      if (below == 0 || mask == TolmAccel::Fapmask::allFaps()) {
          std::memcpy(&out, e + semRegion::entryPayloadAt, sizeof out);
          return out;
       }
       std::uint32_t moreIndex;
       std::memcpy(&moreIndex, e + semRegion::entryMoreIndexAt, 4);
-      const std::uint64_t p =
-          std::uint64_t{moreIndex} + std::popcount(belowLow) + std::popcount(belowHigh) - 1;
+      const std::uint64_t p = std::uint64_t{moreIndex} + below - 1;
       if (p >= payloadCount_) return {};
       std::memcpy(&out, payloads_.data() + p * semRegion::payloadSize, sizeof out);
       return out;
    }
 
 private:
+   // Members of mask below fap, a member: none for the first member, which
+   // reads inline like the one payload of an all-FAPs entry.
+   static unsigned membersBelow(const TolmAccel::Fapmask& mask, TolmAccel::FapId fap) noexcept {
+      const unsigned v = fap.value();
+      const std::uint64_t belowHigh = v < 64 ? 0 : mask.high() & ((1ull << (v - 64)) - 1);
+      const std::uint64_t belowLow = v < 64 ? mask.low() & ((1ull << v) - 1) : mask.low();
+      return static_cast<unsigned>(std::popcount(belowLow) + std::popcount(belowHigh));
+   }
    static std::uint32_t wordAt(std::span<const std::byte> b, std::uint64_t at) noexcept {
       std::uint32_t v;
       std::memcpy(&v, b.data() + at, 4);

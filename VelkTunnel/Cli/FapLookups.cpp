@@ -1,0 +1,22 @@
+#include "VelkTunnel/Cli/FapLookups.h"
+
+namespace Hardware::VelkTunnel {
+
+TolmAccel::Fapmask allFapsOnSystem(Velk::Status::PtrConst status) {
+   TolmAccel::Fapmask all;
+   if (!status) return all;
+   for (const auto& [fapId, fapName] : status->fap()) {
+      TolmAccel::Fapmask one;
+      one.fapIdIs(TolmAccel::FapId::fromVelk(fapId), true);
+      all |= one;
+   }
+   return all;
+}
+
+TolmAccel::Fapmask validFaps(Velk::Status::PtrConst status, TolmAccel::Fapmask filter) {
+   TolmAccel::Fapmask faps = allFapsOnSystem(std::move(status));
+   if (!TolmAccel::Fapmask::isEq(filter, TolmAccel::Fapmask())) faps &= filter;
+   return faps;
+}
+
+}  // namespace Hardware::VelkTunnel

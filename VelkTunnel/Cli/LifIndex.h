@@ -1,0 +1,30 @@
+#pragma once
+// Software in-LIF indexes of the LIF numbers found in exact-match results and
+// tunnel-termination TCAM actions.
+
+#include <cstdint>
+
+#include "Hardware/Velk/Types.h"
+#include "Hardware/VelkTunnel/AradLifBank.h"
+#include "Hardware/VelkTunnel/FapRevProperties.h"
+#include "Hardware/VelkTunnel/VelkLifIndex.h"
+
+namespace Hardware::VelkTunnel {
+
+// The software LIF index, in bank, of a LIF number from an exact-match result
+// or a TCAM action. Jericho: (2 x index + 2) / 3 for a bank in the extended
+// numbering, else index. Jericho2: (index - offset) / 3, the offset being the
+// bank's isemOffset. Outside that domain (another FAP type, a Jericho2 index
+// below the offset) the invalid index VelkLifIndex::null, with a level-0 trace.
+std::uint32_t isemToSwLifIndex(AradLifBank bank, std::uint32_t index, Velk::FapType fapType,
+                               const FapRevProperties::PtrConst& fapRevProperties);
+
+// The in-LIF of a tunnel-termination TCAM action value, in bank 3, for the
+// system FAP type. Jericho2: (action - offset) / 3; Jericho: the action less
+// three LIF bases of revision 3, through isemToSwLifIndex. An action below the
+// offset or base, or another FAP type, gives VelkLifIndex::invalid() with a
+// level-0 trace; a result above the null index raises the range exception.
+VelkLifIndex tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
+                                const FapRevProperties::PtrConst& fapRevProperties);
+
+}  // namespace Hardware::VelkTunnel

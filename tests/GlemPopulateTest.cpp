@@ -1,0 +1,127 @@
+// populateGlemTables through the dispatcher (field 175) and the filled
+// collection read through field 263.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Gantry/MemoryGantryManager.h"
+#include "Hardware/Velk/GlemTableWriter.h"
+#include "Hardware/VelkTunnel/GlemTableFactory.h"
+#include "VelkTunnel/Cli/CliModule.h"
+#include "VelkTunnel/Cli/TraceHandle.h"
+#include "support/CliHelperFixture.h"
+
+namespace {
+
+using namespace Hardware::Velk;
+using Hardware::VelkTunnel::CliHelper;
+
+constexpr std::uint16_t populateField = 175;
+constexpr std::uint16_t glemField = 263;
+
+GlemTable::Ptr glemShadowOf(const std::vector<EmEntry>& slots) {
+   auto t = Hardware::VelkTunnel::createGlemTable(nullptr, nullptr);
+   t->chunkIs(Pindle::make<Gantry::MemoryChunk>(emTableData(slots)));
+   t->dataOffsetIs(0);
+   return t;
+}
+
+struct GlemPopulate : ::testing::Test {
+   CliHelper::Ptr e = velktest::Params().create();
+
+   std::uint8_t populate() { return e->inspectField(nullptr, populateField, 10, nullptr, nullptr); }
+   std::uint32_t count() {
+      std::uint32_t n = 0xffff;
+      EXPECT_EQ(e->inspectField(&n, glemField, 3, nullptr, nullptr), 0);
+      return n;
+   }
+   // The value of a key through an optional read: nothing when absent.
+   std::optional<EmLocalOutlif> get(FapGlobalOutlif key) {
+      EmLocalOutlif out{1, 1};
+      const std::uint8_t code = e->inspectField(&out, glemField, 28, &key, nullptr);
+      if (code == 4) return std::nullopt;
+      EXPECT_EQ(code, 0);
+      return out;
+   }
+   EmLocalOutlif read(FapGlobalOutlif key) {
+      EmLocalOutlif out{1, 1};
+      EXPECT_EQ(e->inspectField(&out, glemField, 0, &key, nullptr), 0);
+      return out;
+   }
+};
+
+TEST_F(GlemPopulate, DecodesEverySlot) {
+   std::vector<EmEntry> slots(4);
+   slots[0].key[0] = 0x185;     // FAP 5, global out-LIF 3
+   slots[0].payload[0] = 0x2d;  // local out-LIF 11
+   slots[1] = glemEntry(2, 0x12345, 0x54321);
+   slots[2].key[0] = 0xffffffff;  // bits outside the fields are not taken
+   slots[2].payload[0] = 0xffffffff;
+   // slots[3] holds nothing and is recorded all the same, as FAP 0, out-LIF 0.
+   e->glemShadowIs(glemShadowOf(slots));
+   EXPECT_EQ(populate(), 0);
+   EXPECT_EQ(count(), 4u);
+   EXPECT_EQ(get({3, 5}), (EmLocalOutlif{5, 11}));
+   EXPECT_EQ(get({0x12345, 2}), (EmLocalOutlif{2, 0x54321}));
+   EXPECT_EQ(get({0x3fffff, 0x7f}), (EmLocalOutlif{0x7f, 0x7ffff}));
+   EXPECT_EQ(get({0, 0}), (EmLocalOutlif{0, 0}));
+   // Absent keys: the default value, or no value.
+   EXPECT_EQ(get({3, 6}), std::nullopt);
+   EXPECT_EQ(read({3, 6}), (EmLocalOutlif{0x800, 0xffffffff}));
+   // In slot order.
+   std::vector<FapGlobalOutlif> keys;
+   for (const auto& [k, v] : e->glemTable()) keys.push_back(k);
+   EXPECT_EQ(keys, (std::vector<FapGlobalOutlif>{{3, 5}, {0x12345, 2}, {0x3fffff, 0x7f}, {0, 0}}));
+   // The shadow object records where each key sits and each local out-LIF's global one.
+   const auto shadow = e->glemShadow();
+   EmIndex at1(glemTableKind, 0, 1);
+   at1.handleInitialized();
+   EXPECT_EQ(shadow->emIndex(EmKey{slots[1].key}), at1);
+   EXPECT_EQ(shadow->globalOutlif(EmLocalOutlif{5, 11}), 3u);
+   EXPECT_EQ(shadow->emIndexCount(), 4u);
+}
+
+TEST_F(GlemPopulate, HigherSlotWinsAndEachRunStartsEmpty) {
+   e->glemShadowIs(glemShadowOf({glemEntry(5, 3, 11), glemEntry(1, 1, 1), glemEntry(5, 3, 12)}));
+   EXPECT_EQ(populate(), 0);
+   EXPECT_EQ(count(), 2u);
+   EXPECT_EQ(get({3, 5}), (EmLocalOutlif{5, 12}));
+
+   // Pairs added by hand are gone after the next run.
+   FapGlobalOutlif byHand{77, 7};
+   EmLocalOutlif value{7, 70};
+   EXPECT_EQ(e->inspectField(nullptr, glemField, 1, &byHand, &value), 0);
+   EXPECT_EQ(count(), 3u);
+   EXPECT_EQ(populate(), 0);
+   EXPECT_EQ(count(), 2u);
+   EXPECT_EQ(get(byHand), std::nullopt);
+
+   // A shadow without slots, or none at all, leaves the collection empty.
+   e->glemShadowIs(glemShadowOf({}));
+   EXPECT_EQ(populate(), 0);
+   EXPECT_EQ(count(), 0u);
+   e->glemTableIs(byHand, value);
+   e->glemShadowIs(nullptr);
+   EXPECT_EQ(populate(), 0);
+   EXPECT_EQ(count(), 0u);
+}
+
+TEST_F(GlemPopulate, OnlyACallAndTracedAtLevel8) {
+   std::vector<std::string> lines;
+   Vorn::traceConfigIs("VelkTunnelCli/8");
+   Vorn::traceSinkIs([&](const Vorn::TraceHandle& h, unsigned level, std::string_view text) {
+      if (h.name() == "VelkTunnelCli")
+         lines.push_back(std::to_string(level) + " " + std::string(text));
+   });
+   EXPECT_EQ(populate(), 0);
+   Vorn::traceSinkIs(nullptr);
+   const char* env = std::getenv("VELK_TRACE");
+   Vorn::traceConfigIs(env ? env : "");
+   EXPECT_EQ(lines, (std::vector<std::string>{"8 populateGlemTables"}));
+   std::uint8_t slot[16] = {};
+   EXPECT_EQ(e->inspectField(slot, populateField, 0, nullptr, nullptr), 1);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Software LIF indexes of exact-match results and TCAM actions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Pindle/Exceptions.h"
+#include "VelkTunnel/Cli/LifIndex.h"
+#include "VelkTunnel/Cli/TraceHandle.h"
+
+namespace {
+
+using namespace Hardware::VelkTunnel;
+
+// Collects the level-0 lines of the "VelkTunnelCli" handle.
+struct LookupLifIndex : ::testing::Test {
+   void SetUp() override {
+      Vorn::traceConfigIs("VelkTunnelCli/0");
+      Vorn::traceSinkIs([this](const Vorn::TraceHandle& h, unsigned level, std::string_view text) {
+         if (h.name() == "VelkTunnelCli" && level == 0) failures.emplace_back(text);
+      });
+   }
+   void TearDown() override {
+      Vorn::traceSinkIs(nullptr);
+      const char* env = std::getenv("VELK_TRACE");
+      Vorn::traceConfigIs(env ? env : "");
+   }
+   std::vector<std::string> failures;
+   FapRevProperties::PtrConst props = Pindle::make<FapRevProperties>();
+   std::uint32_t offset(std::uint8_t bank) const {
+      return VelkLifIndex(0, bank).isemOffset(3, 6, props);
+   }
+};
+
+TEST_F(LookupLifIndex, IsemToSwLifIndex) {
+   const std::uint32_t off3 = offset(3), off2 = offset(2);
+   ASSERT_GT(off3, 0u);
+   const struct {
+      std::uint8_t bank;
+      std::uint32_t index;
+      Hardware::Velk::FapType fapType;
+      std::uint32_t want;
+      bool traced;
+   } cases[] = {
+       // Jericho, extended numbering: (2 x index + 2) / 3.
+       {2, 0, 2, 0, false},
+       {2, 1, 2, 1, false},
+       {2, 2, 2, 2, false},
+       {2, 3, 2, 2, false},
+       {3, 4, 2, 3, false},
+       {3, 5, 2, 4, false},
+       {3, 6, 2, 4, false},
+       // ... without wrapping for the largest numbers.
+       {3, 0xffffffff, 2, 0xaaaaaaaa, false},
+       // Jericho, plain banks: unchanged.
+       {1, 0, 2, 0, false},
+       {4, 7, 2, 7, false},
+       {0, 0x1ffff, 2, 0x1ffff, false},
+       // Jericho2: (index - offset) / 3.
+       {3, off3, 3, 0, false},
+       {3, off3 + 5, 3, 1, false},
+       {3, off3 + 6, 3, 2, false},
+       {2, off2 + 3, 3, 1, false},
+       {0, 9, 3, 3, false},
+       // Below the offset, and other FAP types: the invalid index, traced.
+       {3, off3 - 1, 3, VelkLifIndex::null, true},
+       {3, 0, 3, VelkLifIndex::null, true},
+       {3, 5, 0, VelkLifIndex::null, true},
+       {3, 5, 4, VelkLifIndex::null, true},
+   };
+   for (const auto& c : cases) {
+      failures.clear();
+      EXPECT_EQ(isemToSwLifIndex(c.bank, c.index, c.fapType, props), c.want)
+          << "bank " << unsigned{c.bank} << " index " << c.index << " fapType " << c.fapType;
+      EXPECT_EQ(failures.size(), c.traced ? 1u : 0u) << "index " << c.index;
+      for (const auto& line : failures) EXPECT_EQ(line.rfind("isemToSwLifIndex: ", 0), 0u) << line;
+   }
+   // Without properties there is no Jericho2 offset.
+   EXPECT_EQ(isemToSwLifIndex(3, 9, 3, nullptr), 3u);
+}
+
+TEST_F(LookupLifIndex, TcamActionLifIndex) {
+   const std::uint32_t off3 = offset(3);
+   const std::uint32_t base = 3 * props->gen3Properties(3)->lifBase;
+   const VelkLifIndex invalid = VelkLifIndex::invalid();
+   const struct {
+      std::uint32_t action;
+      Hardware::Velk::FapType fapType;
+      VelkLifIndex want;
+      bool traced;
+   } cases[] = {
+       {off3, 3, {0, 3}, false},
+       {off3 + 7, 3, {2, 3}, false},
+       {off3 + 3 * VelkLifIndex::null, 3, {VelkLifIndex::null, 3}, false},  // the null index
+       {off3 - 1, 3, invalid, true},  // below the offset: no wrap to a huge number
+       {0, 3, invalid, true},
+       // Jericho: the action less three LIF bases, then the extended numbering.
+       {base, 2, {0, 3}, false},
+       {base + 3, 2, {2, 3}, false},
+       {base + 6, 2, {4, 3}, false},
+       {base - 1, 2, invalid, true},  // below the base: no wrap
+       {base, 0, invalid, true},
+   };
+   for (const auto& c : cases) {
+      failures.clear();
+      EXPECT_EQ(tcamActionLifIndex(c.action, c.fapType, props), c.want)
+          << "action " << c.action << " fapType " << c.fapType;
+      EXPECT_EQ(failures.size(), c.traced ? 1u : 0u) << "action " << c.action;
+   }
+   // A result above the null index is out of the LIF index's range.
+   EXPECT_THROW(tcamActionLifIndex(off3 + 3 * VelkLifIndex::null + 3, 3, props),
+                Pindle::RangeException);
+   EXPECT_THROW(tcamActionLifIndex(base + 0x30003, 2, props), Pindle::RangeException);
+   // Jericho without properties has no base to number from.
+   EXPECT_EQ(tcamActionLifIndex(base, 2, nullptr), invalid);
+}
+
+}  // namespace
