@@ -28,7 +28,8 @@ test: test-default test-asan fuzz-run
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	./build/bench/bench/velk_bench --benchmark_min_time=0.2
+	./build/bench/bench/velk_bench --benchmark_min_time=0.1 --benchmark_repetitions=5 \
+	  --benchmark_report_aggregates_only=true
 
 VELK_SHOW = ./build/default/host/velk-show
 

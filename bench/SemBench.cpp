@@ -1,5 +1,6 @@
 // Exact-match shadow reads against in-memory containers over the same entries:
-// keyed lookups against std::unordered_map, a full walk against a vector.
+// keyed lookups against std::unordered_map, a full walk through the views' walk
+// helper against a vector.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Gantry/Gantry.h"
+#include "Gantry/MemoryGantryManager.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/SemShadow.h"
 #include "Hardware/VelkTunnel/SemShadowRegistration.h"
@@ -16,6 +17,7 @@
 #include "Ratio.h"
 #include "ShadowLib/TableManager.h"
 #include "TolmShadowLib/EmTableIteratorConst.h"
+#include "VelkTunnel/Cli/SemAccess.h"
 
 namespace {
 
@@ -25,15 +27,6 @@ using TolmAccel::Fapmask;
 
 constexpr std::uint32_t entryCount = 262144;
 constexpr SemKeyType isemType = 4;
-
-class MemoryChunk : public Gantry::GantryChunk {
-public:
-   explicit MemoryChunk(std::vector<std::byte> bytes) : bytes_(std::move(bytes)) {}
-   std::span<const std::byte> bytes() const noexcept override { return bytes_; }
-
-private:
-   std::vector<std::byte> bytes_;
-};
 
 struct KeyHash {
    std::size_t operator()(const SemKeyWords& k) const noexcept {
@@ -75,7 +68,7 @@ struct Fixture {
          map.emplace(key, std::make_pair(fap, payload));
       }
       auto region = writer.bytes();
-      auto chunk = Pindle::make<MemoryChunk>(std::move(region));
+      auto chunk = Pindle::make<Gantry::MemoryChunk>(std::move(region));
       const auto size = chunk->size();
       auto manager = ShadowLib::TableManager::TableManagerIs("VelkTunnel", chunk, 0, size);
       shadow = Pindle::make<SemShadow>("SemShadow");
@@ -129,20 +122,14 @@ void BM_UnorderedMapLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_UnorderedMapLookup);
 
+// The walk every view makes: the shared walk helper, first FAP of each entry.
 void BM_SemWalk(benchmark::State& state) {
    const Fixture& f = fixture();
-   const auto reader = semShadowTableReaderFactory(f.table);
    for (auto _ : state) {
       std::uint64_t sum = 0;
-      for (TolmShadowLib::EmTableIteratorConst it(f.table); !it.atEnd(); it.doInc()) {
-         char raw[16] = {};
-         it.key(raw);
-         SemKeyWords words;
-         std::memcpy(words.data(), raw, sizeof raw);
-         const SemKey key(words[0], words[1], 0, 0, isemType);
-         const SemPayload p = reader->payload(it.fapmask().nextFapId(FapId::null()), key);
+      semWalk(f.table, {}, [&](const SemKey&, FapId, const SemPayload& p, const Fapmask&) {
          if (!SemPayload::isEq(p, SemPayload{})) sum += p.p0;
-      }
+      });
       benchmark::DoNotOptimize(sum);
    }
    state.SetItemsProcessed(state.iterations() * entryCount);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Ratio.h"
@@ -20,11 +22,16 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 public:
    void ReportRuns(const std::vector<Run>& runs) override {
       for (const Run& run : runs) {
-         if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-            times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-            for (const auto& [name, counter] : run.counters)
-               counters_[run.benchmark_name() + "/" + name] = counter.value;
-         }
+         if (run.error_occurred) continue;
+         // With repetitions the median stands for the benchmark; a single run stands for itself.
+         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+         if (!median && !(run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.str())))
+            continue;
+         const std::string name = run.run_name.str();
+         if (median) medians_.insert(name);
+         times_[name] = run.GetAdjustedCPUTime();
+         for (const auto& [counterName, counter] : run.counters)
+            counters_[name + "/" + counterName] = counter.value;
       }
       ConsoleReporter::ReportRuns(runs);
    }
@@ -34,6 +41,7 @@ public:
 private:
    std::map<std::string, double> times_;
    std::map<std::string, double> counters_;
+   std::set<std::string> medians_;
 };
 
 }  // namespace
