@@ -329,8 +329,10 @@ TEST(CliHelperEntity, ReleasesInItsOrder) {
                                                                              nullptr, nullptr, 0));
    e->eedbAcSviEgressShadowIs(velktest::logged<Hardware::VelkTunnel::VelkEedbAcTable>(
        "eedbAcSviEgressShadow", "b", nullptr, nullptr, 0));
-   e->glemShadowIs(velktest::logged<Hardware::Velk::GlemTable>("glemShadow", "glem", nullptr, nullptr));
-   e->ppmcShadowIs(velktest::logged<Hardware::Velk::PpmcTable>("ppmcShadow", "ppmc", nullptr, nullptr));
+   e->glemShadowIs(
+       velktest::logged<Hardware::Velk::GlemTable>("glemShadow", "glem", nullptr, nullptr));
+   e->ppmcShadowIs(
+       velktest::logged<Hardware::Velk::PpmcTable>("ppmcShadow", "ppmc", nullptr, nullptr));
    e->gantryChunkIs(velktest::logged<velktest::TestChunk>("gantryChunk"));
    auto sm = e->vlanPhyIntfConfigLibSm();
    auto tm = e->tableManager();

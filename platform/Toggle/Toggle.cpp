@@ -15,7 +15,7 @@ constexpr std::size_t maxToggleFileSize = 1 << 20;
 // A strict reader of one flat JSON object whose values are booleans or
 // non-negative integers; anything else makes the whole file unusable.
 class FlatObjectReader {
-  public:
+public:
    explicit FlatObjectReader(std::string_view text) : text_(text) {}
 
    std::optional<std::optional<std::uint32_t>> find(std::string_view wanted) {
@@ -43,7 +43,7 @@ class FlatObjectReader {
       }
    }
 
-  private:
+private:
    std::optional<std::optional<std::uint32_t>> finish(std::optional<std::uint32_t> found) {
       skipSpace();
       if (pos_ != text_.size()) return std::nullopt;
@@ -95,7 +95,8 @@ class FlatObjectReader {
 
 }  // namespace
 
-std::uint32_t toggleStateFromText(std::string_view text, std::string_view toggle, bool defaultState) {
+std::uint32_t toggleStateFromText(std::string_view text, std::string_view toggle,
+                                  bool defaultState) {
    auto result = FlatObjectReader(text).find(toggle);
    if (!result || !*result) return defaultState ? 1 : 0;
    return **result;

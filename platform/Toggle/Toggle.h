@@ -16,6 +16,7 @@ inline constexpr const char* defaultToggleDir = "/etc/velk";
 std::uint32_t getToggleState(std::string_view toggle, std::string_view file, bool defaultState);
 
 // The state a toggle file's text gives a toggle, or the default.
-std::uint32_t toggleStateFromText(std::string_view text, std::string_view toggle, bool defaultState);
+std::uint32_t toggleStateFromText(std::string_view text, std::string_view toggle,
+                                  bool defaultState);
 
 }  // namespace Toggle
