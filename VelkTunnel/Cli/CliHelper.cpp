@@ -6,6 +6,7 @@
 
 #include "VelkTunnel/Cli/CliModule.h"
 #include "VelkTunnel/Cli/Instantiate.h"
+#include "VelkTunnel/Cli/MemberHandlers.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -87,32 +88,6 @@ CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS) {
 
 namespace {
 
-// One reflective constructor argument: a handle from a raw object pointer,
-// a value from the pointer to it.
-template <class T>
-struct CtorArg;
-
-template <class T>
-struct CtorArg<Pindle::Ptr<T>> {
-   static Pindle::Ptr<T> from(void* p) { return Pindle::Ptr<T>(static_cast<T*>(p)); }
-};
-
-template <>
-struct CtorArg<int> {
-   static int from(void* p) {
-      int v;
-      std::memcpy(&v, p, sizeof v);
-      return v;
-   }
-};
-
-template <>
-struct CtorArg<LabelSharing::InLifParser> {
-   static const LabelSharing::InLifParser& from(void* p) {
-      return *static_cast<const LabelSharing::InLifParser*>(p);
-   }
-};
-
 constexpr std::size_t ctorArgCount = 50;
 
 }  // namespace
@@ -125,10 +100,11 @@ void CliHelper::genericIfConstructFromCtorArgs(void* result, const std::vector<v
           "Hardware::VelkTunnel::CliHelper: 50 construction arguments expected");
    }
    // Parameters 3 to 50 have the field ids 267 to 314: entry field - 265.
-#define VELK_CLIHELPER_REFLECTED_ARG(name, Type, field) , CtorArg<Type>::from(args[field - 265])
+#define VELK_CLIHELPER_REFLECTED_ARG(name, Type, field) \
+   , Handlers::Arg<Type>::from(args[field - 265])
    CliHelper::Ptr made = CliHelperIs(
-       *static_cast<const Pindle::String*>(args[0]),
-       CtorArg<Gantry::GantryManagerBase::Ptr>::from(args[1])
+       Handlers::Arg<Pindle::String>::from(args[0]),
+       Handlers::Arg<Gantry::GantryManagerBase::Ptr>::from(args[1])
            VELK_CLIHELPER_PARAMS(VELK_CLIHELPER_REFLECTED_ARG, VELK_CLIHELPER_REFLECTED_ARG));
 #undef VELK_CLIHELPER_REFLECTED_ARG
    CliHelper* raw = made.release();

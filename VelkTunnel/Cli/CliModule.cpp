@@ -14,7 +14,6 @@
 #include "VelkTunnel/label_sharing/FapIsemEntries.h"
 #include "VelkTunnel/label_sharing/InLifField.h"
 #include "VelkTunnel/label_sharing/InLifParser.h"
-#include "VelkTunnel/tunnel_views/TpidView.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -129,23 +128,23 @@ constexpr Pindle::MemberRecord members[] = {
      {},
      ResultKind::none,
      "void",
-     &H::procedure<&C::doInitInLifFeatureSms>},
+     &H::call<&C::doInitInLifFeatureSms>},
     {135,
      "doInit",
      MemberKind::memberFunction,
      {},
      ResultKind::boolean,
      "bool",
-     &H::boolFunction<&C::doInit>},
+     &H::call<&C::doInit>},
     {175,
      "populateGlemTables",
      MemberKind::memberFunction,
      {},
      ResultKind::none,
      "void",
-     &H::procedure<&C::populateGlemTables>},
+     &H::call<&C::populateGlemTables>},
     {238, "showTpid", MemberKind::memberFunction, outputFormatParam, ResultKind::none, "void",
-     &H::showTpid},
+     &H::call<&C::showTpid>},
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
     VELK_INST(240, epniIsidShadow, "Hardware::VelkTunnel::AradEpniIsidTable", tableParams, false),
     VELK_ASSIGNED(241, eedbAcShadow, "Hardware::VelkTunnel::VelkEedbAcTable", true),

@@ -63,6 +63,34 @@ struct Arg<bool> {
    }
 };
 
+// byte: an 8-bit enum (an output format, a command variant) with any value.
+template <class E>
+requires(std::is_enum_v<E> && sizeof(E) == 1) struct Arg<E> {
+   static E from(void* p) {
+      std::uint8_t b;
+      std::memcpy(&b, p, 1);
+      return static_cast<E>(b);
+   }
+};
+
+// val: the output descriptor of reflective construction.
+template <>
+struct Arg<int> {
+   static int from(void* p) {
+      int v;
+      std::memcpy(&v, p, sizeof v);
+      return v;
+   }
+};
+
+// ref: a value type passed by reference, read in place.
+template <>
+struct Arg<LabelSharing::InLifParser> {
+   static const LabelSharing::InLifParser& from(void* p) {
+      return *static_cast<const LabelSharing::InLifParser*>(p);
+   }
+};
+
 // Calls a member function with its arguments taken from the argument array.
 template <class R, class... A>
 R callWithArgs(CliHelper& s, R (CliHelper::*f)(A...), void* args) {
@@ -140,18 +168,18 @@ std::uint8_t assignedAttribute(const Pindle::MemberCall& c) {
    return putHandle<Encoded>(c.result, (s.*Reader)());
 }
 
-// A member function without arguments or result.
-template <void (CliHelper::*F)()>
-std::uint8_t procedure(const Pindle::MemberCall& c) {
-   (self(c).*F)();
-   return Pindle::Res::done;
-}
-
-// A member function without arguments returning a bool, as one byte.
-template <bool (CliHelper::*F)()>
-std::uint8_t boolFunction(const Pindle::MemberCall& c) {
-   const std::uint8_t b = (self(c).*F)() ? 1 : 0;
-   store(c.result, b);
+// A member function called with its arguments from the argument array; a bool
+// result goes in the slot as one byte, no result writes nothing.
+template <auto F>
+std::uint8_t call(const Pindle::MemberCall& c) {
+   using R = decltype(callWithArgs(self(c), F, c.args));
+   if constexpr (std::is_void_v<R>) {
+      callWithArgs(self(c), F, c.args);
+   } else {
+      static_assert(std::is_same_v<R, bool>, "a result kind without a slot form");
+      const std::uint8_t b = callWithArgs(self(c), F, c.args) ? 1 : 0;
+      store(c.result, b);
+   }
    return Pindle::Res::done;
 }
 

@@ -87,7 +87,6 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
    // Finds a key object whose words differ from its entry's (w2 or w3 set in
    // a table whose keys take two words): that key is read like any lookup.
    SemShadowTableReader::Ptr reader;
-   const bool twoWords = !semKeyUsesAllWords(keyType);
    const SemWalkFap form = options.fap;
    const bool byPrefix = options.prefix.has_value();
    const std::uint8_t prefix = options.prefix.value_or(0);
@@ -97,9 +96,7 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
       if (form == SemWalkFap::allFapsOnly && !everyFap) continue;
       char raw[16] = {};
       it.key(raw);
-      std::uint32_t w[4];
-      std::memcpy(w, raw, sizeof w);
-      const Key key(w[0], w[1], twoWords ? 0 : w[2], twoWords ? 0 : w[3], keyType);
+      const Key key = semKeyFromRaw<Key>(raw, keyType);
       if (byPrefix && key.prefix() != prefix) continue;
       const TolmAccel::FapId fap = form != SemWalkFap::firstFap && everyFap
                                        ? allFapsId
@@ -109,7 +106,7 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
       // Every form reads the mask's first FAP or the all-FAPs id on an entry
       // held by every FAP, both of which read the entry's inline payload.
       SemPayload payload;
-      if (!twoWords || (w[2] | w[3]) == 0) [[likely]] {
+      if (key.words() == it.keyWords()) [[likely]] {
          payload = it.firstFapPayload();
       } else {
          if (!reader) reader = semShadowTableReaderFactory(table);

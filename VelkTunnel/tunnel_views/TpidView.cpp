@@ -1,7 +1,5 @@
-#include "VelkTunnel/tunnel_views/TpidView.h"
-
+// The TPID listing: the registered TPIDs of the global TPID profile by index.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
@@ -56,17 +54,5 @@ void CliHelper::showTpid(Agent::OutputFormat outputFormat) {
       buffer.write("}\n");
    }
 }
-
-namespace Handlers {
-
-std::uint8_t showTpid(const Pindle::MemberCall& call) {
-   auto& self = static_cast<CliHelper&>(call.object);
-   std::uint8_t format;
-   std::memcpy(&format, static_cast<void**>(call.args)[0], 1);
-   self.showTpid(static_cast<Agent::OutputFormat>(format));
-   return Pindle::Res::done;
-}
-
-}  // namespace Handlers
 
 }  // namespace Hardware::VelkTunnel

@@ -1,30 +1,13 @@
 #pragma once
-#include <tuple>
-
-#include "Hardware/VelkTunnel/Ip6VrfSelectionTcamHwStatus.h"
-#include "Hardware/VelkTunnel/RevisionedTable.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionTable.h"
 
 namespace Hardware::VelkTunnel {
 
 // The IPv6 VRF-selection action table shadow.
-class Ip6VrfSelectionActionTable : public RevisionedTable {
+class Ip6VrfSelectionActionTable : public Ip6VrfSelectionTable {
    PINDLE_HANDLES(Ip6VrfSelectionActionTable)
 
-   Ip6VrfSelectionActionTable(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
-                              const FapRevProperties::PtrConst& fapRevProperties,
-                              const Ip6VrfSelectionTcamHwStatus::Ptr& ip6VrfSelectionTcamHwStatus)
-       : RevisionedTable(name, velkStatus, fapRevProperties),
-         ip6VrfSelectionTcamHwStatus_(ip6VrfSelectionTcamHwStatus) {}
-
-   const Ip6VrfSelectionTcamHwStatus::Ptr& ip6VrfSelectionTcamHwStatus() const noexcept {
-      return ip6VrfSelectionTcamHwStatus_;
-   }
-   auto ctorArgs() const noexcept {
-      return std::tie(name(), velkStatus(), fapRevProperties(), ip6VrfSelectionTcamHwStatus_);
-   }
-
-private:
-   Ip6VrfSelectionTcamHwStatus::Ptr ip6VrfSelectionTcamHwStatus_;
+   using Ip6VrfSelectionTable::Ip6VrfSelectionTable;
 };
 
 }  // namespace Hardware::VelkTunnel

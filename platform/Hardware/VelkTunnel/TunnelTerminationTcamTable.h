@@ -1,27 +1,13 @@
 #pragma once
-#include <tuple>
-
-#include "Hardware/VelkTunnel/AradTcamHwStatus.h"
-#include "Hardware/VelkTunnel/RevisionedTable.h"
+#include "Hardware/VelkTunnel/AradTcamTable.h"
 
 namespace Hardware::VelkTunnel {
 
 // The tunnel-termination TCAM shadow.
-class TunnelTerminationTcamTable : public RevisionedTable {
+class TunnelTerminationTcamTable : public AradTcamTable {
    PINDLE_HANDLES(TunnelTerminationTcamTable)
 
-   TunnelTerminationTcamTable(const Pindle::String& name, const Velk::Status::PtrConst& velkStatus,
-                              const FapRevProperties::PtrConst& fapRevProperties,
-                              const AradTcamHwStatus::Ptr& aradTcamHwStatus)
-       : RevisionedTable(name, velkStatus, fapRevProperties), aradTcamHwStatus_(aradTcamHwStatus) {}
-
-   const AradTcamHwStatus::Ptr& aradTcamHwStatus() const noexcept { return aradTcamHwStatus_; }
-   auto ctorArgs() const noexcept {
-      return std::tie(name(), velkStatus(), fapRevProperties(), aradTcamHwStatus_);
-   }
-
-private:
-   AradTcamHwStatus::Ptr aradTcamHwStatus_;
+   using AradTcamTable::AradTcamTable;
 };
 
 }  // namespace Hardware::VelkTunnel
