@@ -1,13 +1,11 @@
 #include "Plugin.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 
 namespace velkshow {
 
@@ -98,13 +96,6 @@ std::uint8_t Plugin::call(Pindle::Node& entity, const Pindle::MemberRecord& memb
    if (!field) return Pindle::Res::noSuchField;
    return Pindle::Inspect::inspectOperation(result, &entity, *field, Pindle::Op::call, nullptr,
                                             args);
-}
-
-std::string defaultPluginPath() {
-   std::error_code ec;
-   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-   if (ec) return "libVelkTunnel.so";
-   return (self.parent_path().parent_path() / "libVelkTunnel.so").string();
 }
 
 }  // namespace velkshow

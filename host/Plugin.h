@@ -48,7 +48,4 @@ private:
    const Pindle::TypeDescriptor* type_ = nullptr;
 };
 
-// The plug-in next to the executable's build tree: ../libVelkTunnel.so.
-std::string defaultPluginPath();
-
 }  // namespace velkshow

@@ -4,11 +4,12 @@
 
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <optional>
 
 #include "ArgConvert.h"
 #include "ChunkLayout.h"
+#include "CommandSequence.h"
+#include "DefaultPaths.h"
 #include "Gantry/ChunkName.h"
 #include "Gantry/PosixShmManager.h"
 #include "Gantry/ShmPublisher.h"
@@ -16,6 +17,7 @@
 #include "Plugin.h"
 #include "PublishedChunk.h"
 #include "StateFile.h"
+#include "state/StateObjects.h"
 
 namespace velkshow {
 
@@ -23,34 +25,6 @@ namespace {
 
 void error(const std::string& message) {
    std::cerr << "velk-show: " << message << "\n";
-}
-
-// The header operation the command line prints above a table operation's rows.
-const std::map<std::string_view, std::string_view>& headerOperations() {
-   static const std::map<std::string_view, std::string_view> h = {
-       {"vniToVsiTable", "vniToVsiHeader"},
-       {"vniToVsiEntry", "vniToVsiHeader"},
-       {"vsiToVniTable", "vsiToVniHeader"},
-       {"vsiToVniEntry", "vsiToVniHeader"},
-       {"vsiToVniTableGen3", "vsiToVniHeaderGen3"},
-       {"vsiToVniEntryGen3", "vsiToVniHeaderGen3"},
-       {"vsiToVniTableGen4", "vsiToVniHeaderGen4"},
-       {"vsiToVniEntryGen4", "vsiToVniHeaderGen4"},
-       {"vtepToFecTable", "vtepToFecHeader"},
-       {"vtepToFecEntry", "vtepToFecHeader"},
-       {"ipv4VtepToFecTable", "vtepToFecHeader"},
-       {"ipv4VtepToFecEntry", "vtepToFecHeader"},
-       {"ipv6VtepToFecTable", "vtepToFecHeader"},
-       {"ipv6VtepToFecEntry", "vtepToFecHeader"},
-       {"decapGroups", "decapGroupHeader"},
-       {"greTunnelTcamEntries", "greTunnelTcamHeader"},
-       {"pwxStatus", "pwxStatusHeader"},
-       {"pvlanStatus", "pvlanHeader"},
-       {"pvlanInterfacesStatus", "pvlanInterfacesHeader"},
-       {"iveProfileStatus", "iveProfileStatusHeader"},
-       {"eveProfileStatus", "eveProfileStatusHeader"},
-   };
-   return h;
 }
 
 bool showable(const Pindle::MemberRecord& m) {
@@ -116,6 +90,13 @@ std::vector<void*> constructionArgs(const Plugin& plugin, const State& state, Pi
       } else if (n == "inLifParser") {
          args.push_back(&inLif);
       } else if (p.pass == Pindle::ParamPass::obj) {
+         // The plug-in casts the pointer to the type it names: a reader making
+         // another type must not reach it.
+         if (const StateObject* row = stateObject(n); row && row->type != p.type) {
+            throw HostError(std::string("the plug-in's construction parameter ") + p.name +
+                            " is a " + p.type + ", velk-show's state file reader makes a " +
+                            std::string(row->type));
+         }
          // A parameter the state file does not give is a null handle.
          args.push_back(const_cast<Pindle::Node*>(state.object(n)));
       } else {
@@ -145,7 +126,80 @@ std::optional<std::vector<std::byte>> layOut(const std::string& file, const Stat
    return std::nullopt;
 }
 
+constexpr const char* chunkNameForm = "expected 1 to 200 characters of A-Z a-z 0-9 . _ -";
+
+// What the command line alone gets wrong, found before anything is loaded.
+bool checkCommandLine(const ShowOptions& o) {
+   if (o.list && (!o.operation.empty() || !o.args.empty())) {
+      error("--list takes no operation or arguments");
+      return false;
+   }
+   if (o.plugin.empty()) {
+      error("bad value \"\" for --plugin: expected the path of the plug-in");
+      return false;
+   }
+   if (o.stateFile && o.stateFile->empty()) {
+      error("bad value \"\" for --state: expected the path of a state file");
+      return false;
+   }
+   // An empty name is most likely an unset shell variable: never the example's own chunk.
+   if (o.chunk && !Gantry::isValidChunkName(*o.chunk)) {
+      error("bad value \"" + *o.chunk + "\" for --chunk: " + chunkNameForm);
+      return false;
+   }
+   return true;
+}
+
+// A returned text as the command line prints it: a line end after it unless it has one.
+void printText(const Pindle::String& text) {
+   std::cout << text;
+   if (!text.empty() && text.back() != '\n') std::cout << '\n';
+}
+
+// doInit fails on a missing or unready chunk, or when it lacks these.
+constexpr const char* doInitNeeds[] = {"velkSystemStatus", "mdbStatus"};
+
+void reportDoInitFailure(const State& state, const std::string& stateFile,
+                         const std::string& chunkName) {
+   std::string missing;
+   for (const char* n : doInitNeeds) {
+      if (!state.object(n)) missing += std::string(missing.empty() ? "" : " and ") + n;
+   }
+   if (!missing.empty()) {
+      error("doInit failed: the state file " + stateFile + " gives no " + missing +
+            " (doInit needs velkSystemStatus and mdbStatus)");
+   } else {
+      error("doInit failed: the shadow chunk \"" + chunkName +
+            "\" is missing, too small or not ready");
+   }
+}
+
+// Runs the set-up operations the plug-in has; false (reported) when one fails.
+bool runSetUps(const Plugin& plugin, Pindle::Node& entity, const std::string& operation) {
+   for (std::string_view name : setUpOperations()) {
+      const Pindle::MemberRecord* s = plugin.operation(name);
+      if (!s) continue;
+      if (!s->params.empty()) {
+         throw HostError("the set-up operation " + std::string(name) + " takes arguments");
+      }
+      const std::string what = std::string(name) + " (a set-up step before " + operation + ")";
+      CallResult r;
+      void* noArgs[1] = {nullptr};
+      try {
+         if (callOperation(plugin, entity, *s, r, noArgs) != Pindle::Res::done) {
+            error(what + " was refused by the plug-in");
+            return false;
+         }
+      } catch (const std::exception& e) {
+         error(what + ": " + e.what());
+         return false;
+      }
+   }
+   return true;
+}
+
 int show(const ShowOptions& o) {
+   if (!checkCommandLine(o)) return 2;
    Plugin plugin(o.plugin);
    if (o.list) {
       printList(plugin);
@@ -178,26 +232,32 @@ int show(const ShowOptions& o) {
       error(e.what());
       return 2;
    }
-   const Pindle::MemberRecord* header = nullptr;
-   if (auto h = headerOperations().find(m->name); h != headerOperations().end()) {
-      header = plugin.operation(h->second);
+   // A header the plug-in does not have (yet) is left out; its arguments are ours.
+   const HeaderCall* headerCall = headerOf(m->name);
+   const Pindle::MemberRecord* header =
+       headerCall ? plugin.operation(headerCall->operation) : nullptr;
+   std::optional<CallArgs> headerArgs;
+   if (header) {
+      try {
+         headerArgs.emplace(*header, headerCall->args, format);
+      } catch (const ArgError& e) {
+         throw HostError("the header of " + o.operation + ": " + e.what());
+      }
    }
 
-   const std::string stateFile = o.stateFile.empty() ? VELK_EXAMPLE_STATE : o.stateFile;
+   const std::string stateFile = o.stateFile ? *o.stateFile : defaultStatePath();
    std::optional<State> state = loadState(stateFile);
    if (!state) return 2;
 
    std::optional<PublishedChunk> published;
-   Pindle::String chunkName = o.chunk;
-   if (o.chunk.empty()) {
+   Pindle::String chunkName;
+   if (o.chunk) {
+      chunkName = *o.chunk;
+   } else {
       auto bytes = layOut(stateFile, *state);
       if (!bytes) return 2;
       published.emplace(uniqueChunkName(), *bytes);
       chunkName = published->name();
-   } else if (!Gantry::isValidChunkName(o.chunk)) {
-      error("bad value \"" + o.chunk +
-            "\" for --chunk: expected 1 to 200 characters of A-Z a-z 0-9 . _ -");
-      return 2;
    }
 
    auto gantry = Pindle::make<Gantry::PosixShmGantryManager>(Gantry::PlatformType::hardware);
@@ -211,10 +271,10 @@ int show(const ShowOptions& o) {
    CallResult init;
    void* noArgs[1] = {nullptr};
    if (callOperation(plugin, *entity, *doInit, init, noArgs) != Pindle::Res::done || !init.flag) {
-      error("doInit failed: the shadow chunk \"" + chunkName +
-            "\" is missing, too small or not ready");
+      reportDoInitFailure(*state, stateFile, chunkName);
       return 1;
    }
+   if (!runSetUps(plugin, *entity, o.operation)) return 1;
 
    std::cout.flush();  // a printing operation writes on the descriptor itself
    CallResult r;
@@ -226,11 +286,12 @@ int show(const ShowOptions& o) {
       case Pindle::ResultKind::text:
          if (header) {
             CallResult h;
-            if (callOperation(plugin, *entity, *header, h, noArgs) == Pindle::Res::done) {
-               std::cout << h.text << "\n";
+            if (callOperation(plugin, *entity, *header, h, headerArgs->array()) ==
+                Pindle::Res::done) {
+               printText(h.text);
             }
          }
-         std::cout << r.text;
+         printText(r.text);
          break;
       case Pindle::ResultKind::boolean:
          std::cout << (r.flag ? "true" : "false") << "\n";
@@ -258,8 +319,7 @@ int runShow(const ShowOptions& options) {
 
 int runPublish(const std::string& stateFile, const std::string& name) {
    if (!Gantry::isValidChunkName(name)) {
-      error("bad value \"" + name +
-            "\" for --name: expected 1 to 200 characters of A-Z a-z 0-9 . _ -");
+      error("bad value \"" + name + "\" for --name: " + chunkNameForm);
       return 2;
    }
    std::optional<State> state = loadState(stateFile);
@@ -277,8 +337,7 @@ int runPublish(const std::string& stateFile, const std::string& name) {
 
 int runUnpublish(const std::string& name) {
    if (!Gantry::isValidChunkName(name)) {
-      error("bad value \"" + name +
-            "\" for --name: expected 1 to 200 characters of A-Z a-z 0-9 . _ -");
+      error("bad value \"" + name + "\" for --name: " + chunkNameForm);
       return 2;
    }
    if (!Gantry::shmUnlink(name)) {

@@ -2,6 +2,7 @@
 // One show command: the plug-in's operation with its arguments, on the state
 // of a state file, against a chunk velk-show publishes or one it attaches to.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@ namespace velkshow {
 
 struct ShowOptions {
    std::string plugin;
-   std::string stateFile;  // empty: the bundled example
-   std::string chunk;      // empty: publish the state's shadows under a unique name
+   std::optional<std::string> stateFile;  // none: the bundled example
+   std::optional<std::string> chunk;      // none: publish the state's shadows under a unique name
    std::string format = "text";
    bool list = false;
    std::string operation;

@@ -2,9 +2,43 @@
 // command line does, and publishes shadow chunks as the tunnel agent does.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "Plugin.h"
+#include "DefaultPaths.h"
 #include "ShowCommand.h"
+
+namespace {
+
+// CLI11 reads "--chunk=" as asking for the next argument, so that
+// "--chunk=$UNSET showTpid" would attach to a chunk named showTpid: the empty
+// value is split off as a value of its own. Returns the arguments reversed, as
+// CLI::App::parse takes them.
+std::vector<std::string> reversedArguments(int argc, char** argv) {
+   static constexpr std::string_view valueOptions[] = {
+       "--plugin=", "--state=", "--chunk=", "--format=", "--name="};
+   std::vector<std::string> args;
+   for (int i = 1; i < argc; ++i) {
+      const std::string_view a = argv[i];
+      if (a == "--") {
+         args.insert(args.end(), argv + i, argv + argc);
+         break;
+      }
+      if (std::find(std::begin(valueOptions), std::end(valueOptions), a) !=
+          std::end(valueOptions)) {
+         args.emplace_back(a.substr(0, a.size() - 1));
+         args.emplace_back();
+      } else {
+         args.emplace_back(a);
+      }
+   }
+   std::reverse(args.begin(), args.end());
+   return args;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
    CLI::App app{
@@ -16,10 +50,13 @@ int main(int argc, char** argv) {
    velkshow::ShowOptions show;
    show.plugin = velkshow::defaultPluginPath();
    app.add_option("--plugin", show.plugin, "The plug-in to load")->capture_default_str();
-   app.add_option("--state", show.stateFile,
-                  "The switch state (JSON); without it the bundled example " VELK_EXAMPLE_STATE);
-   app.add_option(
-       "--chunk", show.chunk,
+   std::string stateFile;
+   CLI::Option* stateOption = app.add_option(
+       "--state", stateFile,
+       "The switch state (JSON); without it the bundled example " + velkshow::defaultStatePath());
+   std::string chunk;
+   CLI::Option* chunkOption = app.add_option(
+       "--chunk", chunk,
        "Attach to this published shadow chunk instead of publishing the state's shadows");
    app.add_option("--format", show.format, "Output format of a printing operation")
        ->check(CLI::IsMember({"text", "json"}))
@@ -40,12 +77,16 @@ int main(int argc, char** argv) {
    unpublish->add_option("--name", unpublishName, "The chunk's name")->required();
 
    try {
-      app.parse(argc, argv);
+      std::vector<std::string> args = reversedArguments(argc, argv);
+      app.parse(args);
    } catch (const CLI::ParseError& e) {
       const int rc = app.exit(e);
       return rc == 0 ? 0 : 2;
    }
    if (publish->parsed()) return velkshow::runPublish(publishState, publishName);
    if (unpublish->parsed()) return velkshow::runUnpublish(unpublishName);
+   // Given empty is not the same as not given: an unset variable must not pick the default.
+   if (*stateOption) show.stateFile = stateFile;
+   if (*chunkOption) show.chunk = chunk;
    return velkshow::runShow(show);
 }

@@ -1,0 +1,18 @@
+// mdbStatus: the MDB status.
+
+#include "Hardware/Velk/MdbStatus.h"
+
+#include "state/JsonNode.h"
+
+namespace velkshow {
+
+Pindle::Ptr<Pindle::Node> readMdbStatus(const JsonNode& n) {
+   n.object({"mdbSystemProfile"});
+   auto mdb = Pindle::make<Hardware::Velk::MdbStatus>();
+   if (n.has("mdbSystemProfile")) {
+      mdb->mdbSystemProfileIs(static_cast<std::uint8_t>(n["mdbSystemProfile"].number(255)));
+   }
+   return mdb;
+}
+
+}  // namespace velkshow

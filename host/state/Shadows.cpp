@@ -1,0 +1,179 @@
+#include "state/Shadows.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include "Hardware/VelkTunnel/ShadowChunkFormat.h"
+
+namespace velkshow {
+
+namespace {
+
+constexpr std::uint64_t u32max = std::numeric_limits<std::uint32_t>::max();
+
+std::vector<std::byte> readBytes(const JsonNode& n) {
+   // Either 32-bit little-endian words or a string of hexadecimal byte pairs.
+   std::vector<std::byte> out;
+   if (n.value().is_array()) {
+      for (std::size_t i = 0, count = n.array(); i < count; ++i) {
+         const auto w = static_cast<std::uint32_t>(n.at(i).number(u32max));
+         for (int b = 0; b < 4; ++b) out.push_back(static_cast<std::byte>((w >> (8 * b)) & 0xff));
+      }
+      return out;
+   }
+   std::string s = n.string();
+   std::erase(s, ' ');
+   if (s.size() % 2 != 0 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+      n.fail("expected hexadecimal byte pairs such as \"00 81 a8 88\"");
+   }
+   for (std::size_t i = 0; i < s.size(); i += 2) {
+      out.push_back(static_cast<std::byte>(std::stoul(s.substr(i, 2), nullptr, 16)));
+   }
+   return out;
+}
+
+TableState readTable(const JsonNode& n) {
+   n.object({"name", "entrySize", "entriesPerFap", "faps"});
+   n.require("name");
+   n.require("entrySize");
+   n.require("entriesPerFap");
+   TableState t;
+   t.name = n["name"].string();
+   if (t.name.empty() || t.name.size() >= Hardware::VelkTunnel::ShadowChunk::tableNameSize) {
+      n["name"].fail("expected a name of 1 to 31 characters");
+   }
+   t.entrySize = static_cast<std::uint32_t>(n["entrySize"].number(1 << 20));
+   if (t.entrySize == 0) n["entrySize"].fail("expected a number from 1 to 1048576");
+   t.entriesPerFap = static_cast<std::uint32_t>(n["entriesPerFap"].number(1 << 20));
+   if (!n.has("faps")) return t;
+   const JsonNode faps = n["faps"];
+   std::set<Hardware::Velk::FapId> seen;
+   for (std::size_t i = 0, count = faps.array(); i < count; ++i) {
+      const JsonNode f = faps.at(i);
+      f.object({"fap", "entries"});
+      f.require("fap");
+      TableFapState fs;
+      // "systemWide" is the one array of a table that is the same on every FAP.
+      if (f["fap"].value() == "systemWide") {
+         fs.fap = Hardware::Velk::fapIdNull;
+      } else {
+         fs.fap = static_cast<Hardware::Velk::FapId>(f["fap"].number(0x7ff));
+      }
+      if (!seen.insert(fs.fap).second) f["fap"].fail("FAP listed twice in this table");
+      if (f.has("entries")) {
+         const JsonNode entries = f["entries"];
+         for (std::size_t j = 0, n2 = entries.array(); j < n2; ++j) {
+            const JsonNode e = entries.at(j);
+            e.object({"index", "bytes"});
+            e.require("index");
+            e.require("bytes");
+            TableEntryState es;
+            es.index = static_cast<std::uint32_t>(e["index"].number(u32max));
+            if (es.index >= t.entriesPerFap) {
+               e["index"].fail("expected an index below entriesPerFap (" +
+                               std::to_string(t.entriesPerFap) + ")");
+            }
+            es.bytes = readBytes(e["bytes"]);
+            if (es.bytes.size() > t.entrySize) {
+               e["bytes"].fail(std::to_string(es.bytes.size()) + " bytes do not fit an entry of " +
+                               std::to_string(t.entrySize));
+            }
+            fs.entries.push_back(std::move(es));
+         }
+      }
+      t.faps.push_back(std::move(fs));
+   }
+   return t;
+}
+
+SemEntryState readSemEntry(const JsonNode& n) {
+   n.object({"keyType", "key", "faps", "payload"});
+   n.require("keyType");
+   n.require("key");
+   n.require("faps");
+   n.require("payload");
+   SemEntryState e;
+   e.keyType = static_cast<Hardware::VelkTunnel::SemKeyType>(n["keyType"].number(u32max));
+   const JsonNode key = n["key"];
+   const std::size_t words = key.array();
+   if (words < 1 || words > 4) key.fail("expected 1 to 4 key words");
+   for (std::size_t i = 0; i < words; ++i) {
+      e.key[i] = static_cast<std::uint32_t>(key.at(i).number(u32max));
+   }
+   const JsonNode faps = n["faps"];
+   if (faps.value() == "all") {
+      e.allFaps = true;
+   } else {
+      const std::size_t count = faps.array();
+      if (count == 0) faps.fail("expected \"all\" or a list of FAP ids from 0 to 126");
+      for (std::size_t i = 0; i < count; ++i) {
+         e.faps.push_back(static_cast<std::uint8_t>(faps.at(i).number(126)));
+      }
+   }
+   const JsonNode payload = n["payload"];
+   const std::size_t pw = payload.array();
+   if (pw < 1 || pw > 3) payload.fail("expected 1 to 3 payload words");
+   std::uint32_t p[3] = {0, 0, 0};
+   for (std::size_t i = 0; i < pw; ++i)
+      p[i] = static_cast<std::uint32_t>(payload.at(i).number(u32max));
+   e.payload = {p[0], p[1], p[2]};
+   return e;
+}
+
+GlemSlotState readGlemSlot(const JsonNode& n) {
+   n.object({"fap", "globalOutlif", "localOutlif"});
+   n.require("fap");
+   n.require("globalOutlif");
+   n.require("localOutlif");
+   // The widths of the slot's fields.
+   return {static_cast<Hardware::Velk::FapId>(n["fap"].number(127)),
+           static_cast<std::uint32_t>(n["globalOutlif"].number((1u << 22) - 1)),
+           static_cast<std::uint32_t>(n["localOutlif"].number((1u << 19) - 1))};
+}
+
+}  // namespace
+
+ShadowState readShadows(const JsonNode& n) {
+   n.object({"tables", "exactMatchTables", "exactMatch", "glem"});
+   ShadowState s;
+   if (n.has("tables")) {
+      const JsonNode tables = n["tables"];
+      std::set<std::string> names;
+      for (std::size_t i = 0, count = tables.array(); i < count; ++i) {
+         s.tables.push_back(readTable(tables.at(i)));
+         if (!names.insert(s.tables.back().name).second) {
+            tables.at(i)["name"].fail("table listed twice");
+         }
+         if (s.tables.back().name == "glem") {
+            tables.at(i)["name"].fail("the GLEM table is given by \"glem\" under \"shadows\"");
+         }
+      }
+      // The GLEM table is laid out too, so with it at most 45 tables.
+      if (s.tables.size() + 1 > Hardware::VelkTunnel::ShadowChunk::maxTables) {
+         tables.fail("a chunk lists at most 44 tables besides \"glem\"");
+      }
+   }
+   if (n.has("exactMatchTables")) {
+      const JsonNode types = n["exactMatchTables"];
+      for (std::size_t i = 0, count = types.array(); i < count; ++i) {
+         s.exactMatchTables.push_back(
+             static_cast<Hardware::VelkTunnel::SemKeyType>(types.at(i).number(u32max)));
+      }
+   }
+   if (n.has("exactMatch")) {
+      const JsonNode entries = n["exactMatch"];
+      for (std::size_t i = 0, count = entries.array(); i < count; ++i) {
+         s.exactMatch.push_back(readSemEntry(entries.at(i)));
+      }
+   }
+   if (n.has("glem")) {
+      const JsonNode slots = n["glem"];
+      for (std::size_t i = 0, count = slots.array(); i < count; ++i) {
+         s.glem.push_back(readGlemSlot(slots.at(i)));
+      }
+   }
+   return s;
+}
+
+}  // namespace velkshow

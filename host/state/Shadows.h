@@ -1,0 +1,61 @@
+#pragma once
+// The state file's "shadows": the hardware-table shadows in a readable form,
+// which velk-show lays out as the tunnel agent's chunk. Not an object handed
+// to the entity: the entity reaches them through the chunk it is named after.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Hardware/Velk/Types.h"
+#include "Hardware/VelkTunnel/SemKey.h"
+#include "Hardware/VelkTunnel/SemKeyType.h"
+#include "Hardware/VelkTunnel/SemPayload.h"
+#include "state/JsonNode.h"
+
+namespace velkshow {
+
+struct TableEntryState {
+   std::uint32_t index = 0;
+   std::vector<std::byte> bytes;
+};
+
+struct TableFapState {
+   Hardware::Velk::FapId fap = 0;
+   std::vector<TableEntryState> entries;
+};
+
+// One named table in the generic layout.
+struct TableState {
+   std::string name;
+   std::uint32_t entrySize = 0;
+   std::uint32_t entriesPerFap = 0;
+   std::vector<TableFapState> faps;
+};
+
+// One exact-match entry: the same payload on every FAP listed, or on all FAPs.
+struct SemEntryState {
+   Hardware::VelkTunnel::SemKeyType keyType = 0;
+   Hardware::VelkTunnel::SemKeyWords key{};
+   bool allFaps = false;
+   std::vector<std::uint8_t> faps;
+   Hardware::VelkTunnel::SemPayload payload;
+};
+
+struct GlemSlotState {
+   Hardware::Velk::FapId fap = 0;
+   std::uint32_t globalOutlif = 0;
+   std::uint32_t localOutlif = 0;
+};
+
+struct ShadowState {
+   std::vector<TableState> tables;
+   std::vector<Hardware::VelkTunnel::SemKeyType> exactMatchTables;  // listed even when empty
+   std::vector<SemEntryState> exactMatch;
+   std::vector<GlemSlotState> glem;
+};
+
+ShadowState readShadows(const JsonNode& node);
+
+}  // namespace velkshow
