@@ -448,6 +448,9 @@ class CliHelper : public Pindle::Node {
    bool doInit();
    void doInitInLifFeatureSms();
 
+   // The views, grouped by the file that defines them.
+
+   // tunnel_views/TpidView.cpp
    // The registered TPIDs of globalTpidProfileConfig by index, printed on the
    // output descriptor as text (1) or JSON (2); other formats print nothing.
    void showTpid(Agent::OutputFormat outputFormat);

@@ -1,20 +1,26 @@
 // The TPID listing: the registered TPIDs of the global TPID profile by index.
+//
+// Unlike the views that print both formats through addAttributes, the listing
+// writes its own punctuation: the text header and rows, and the JSON braces,
+// brackets and pairs, go straight into the print buffer; only the commas
+// between JSON elements come from the renderer's first-element state. It lets
+// the user's interrupt leave, so it runs without printInterruptible.
 #include <algorithm>
 #include <vector>
 
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
-#include "porlet/PorletBuffer.h"
-#include "porlet/Renderer.h"
+#include "VelkTunnel/Cli/ViewOutput.h"
 
 namespace Hardware::VelkTunnel {
 
 void CliHelper::showTpid(Agent::OutputFormat outputFormat) {
    VELK_TRACE(7, "showTpid"
                      << " output format: " << Agent::stringValue(outputFormat));
-   porlet::PorletBuffer buffer(outputFileDescriptor_, porlet::PorletBuffer::defaultSize, 1);
-   porlet::RendererV2 renderer(outputFormat, &buffer, true);
+   RendererOutput out(outputFileDescriptor_, outputFormat);
+   porlet::PorletBuffer& buffer = out.buffer();
+   porlet::RendererV2& renderer = out.renderer();
    const bool text = renderer.isText();
    const bool json = renderer.isJson();
    if (!text && !json) return;

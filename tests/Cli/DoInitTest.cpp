@@ -13,6 +13,7 @@
 #include "Toggle/Toggle.h"
 #include "VelkTcam/TcamDbStatusInterface.h"
 #include "support/ShadowFixture.h"
+#include "support/TraceCapture.h"
 
 namespace {
 

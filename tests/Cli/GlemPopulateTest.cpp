@@ -2,7 +2,6 @@
 // collection read through field 263.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "VelkTunnel/Cli/CliModule.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "support/CliHelperFixture.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -109,17 +109,11 @@ TEST_F(GlemPopulate, HigherSlotWinsAndEachRunStartsEmpty) {
 }
 
 TEST_F(GlemPopulate, OnlyACallAndTracedAtLevel8) {
-   std::vector<std::string> lines;
-   Vorn::traceConfigIs("VelkTunnelCli/8");
-   Vorn::traceSinkIs([&](const Vorn::TraceHandle& h, unsigned level, std::string_view text) {
-      if (h.name() == "VelkTunnelCli")
-         lines.push_back(std::to_string(level) + " " + std::string(text));
-   });
-   EXPECT_EQ(populate(), 0);
-   Vorn::traceSinkIs(nullptr);
-   const char* env = std::getenv("VELK_TRACE");
-   Vorn::traceConfigIs(env ? env : "");
-   EXPECT_EQ(lines, (std::vector<std::string>{"8 populateGlemTables"}));
+   {
+      velktest::TraceCapture trace("VelkTunnelCli/8");
+      EXPECT_EQ(populate(), 0);
+      EXPECT_EQ(trace.lines(), (std::vector<std::string>{"8 populateGlemTables"}));
+   }
    std::uint8_t slot[16] = {};
    EXPECT_EQ(e->inspectField(slot, populateField, 0, nullptr, nullptr), 1);
 }

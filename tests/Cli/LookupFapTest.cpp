@@ -2,7 +2,6 @@
 // option cells.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "VelkTunnel/Cli/FapLookups.h"
 #include "VelkTunnel/Cli/IntfVlanDomain.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -60,10 +60,6 @@ TEST(LookupFaps, ValidFaps) {
 
 struct LookupIntfVlanDomain : ::testing::Test {
    void SetUp() override {
-      Vorn::traceConfigIs("VelkTunnelCli/0");
-      Vorn::traceSinkIs([this](const Vorn::TraceHandle& h, unsigned level, std::string_view text) {
-         if (h.name() == "VelkTunnelCli" && level == 0) failures.emplace_back(text);
-      });
       const auto intf = [](const char* name) { return Zonet::IntfId(name); };
       status->systemPhyPortIs(intf("Ethernet1"), 10);
       status->portMapIs(10, {5, 17, 0});
@@ -78,12 +74,8 @@ struct LookupIntfVlanDomain : ::testing::Test {
       vlanDomains->vlanDomainIs({5, 17, 0}, {0x1a5, 0x2b6});
       vlanDomains->vlanDomainIs({200, 1, 0}, {7, 0});
    }
-   void TearDown() override {
-      Vorn::traceSinkIs(nullptr);
-      const char* env = std::getenv("VELK_TRACE");
-      Vorn::traceConfigIs(env ? env : "");
-   }
-   std::vector<std::string> failures;
+   // The level-0 lines of the "VelkTunnelCli" handle.
+   velktest::TraceCapture failures{"VelkTunnelCli/0"};
    Hardware::Velk::Status::Ptr status = Pindle::make<Hardware::Velk::Status>();
    Hardware::Velk::VlanDomainStatus::Ptr vlanDomains =
        Pindle::make<Hardware::Velk::VlanDomainStatus>();
@@ -118,11 +110,12 @@ TEST_F(LookupIntfVlanDomain, PortsSubInterfacesAndMissingPorts) {
       EXPECT_EQ(vlanDomain, c.vlanDomain) << c.intf;
       EXPECT_EQ(fap.value(), c.fap) << c.intf;
       if (c.traced) {
-         ASSERT_EQ(failures.size(), 1u) << c.intf;
-         EXPECT_EQ(failures[0],
-                   std::string("vlanDomainAndFapIdForIntf: invalid portMap for intfId: ") + c.intf);
+         ASSERT_EQ(failures.lines().size(), 1u) << c.intf;
+         EXPECT_EQ(
+             failures.lines()[0],
+             std::string("0 vlanDomainAndFapIdForIntf: invalid portMap for intfId: ") + c.intf);
       } else {
-         EXPECT_TRUE(failures.empty()) << c.intf;
+         EXPECT_TRUE(failures.lines().empty()) << c.intf;
       }
    }
 }

@@ -1,13 +1,13 @@
 // Software LIF indexes of exact-match results and TCAM actions.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Pindle/Exceptions.h"
 #include "VelkTunnel/Cli/LifIndex.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -15,18 +15,7 @@ using namespace Hardware::VelkTunnel;
 
 // Collects the level-0 lines of the "VelkTunnelCli" handle.
 struct LookupLifIndex : ::testing::Test {
-   void SetUp() override {
-      Vorn::traceConfigIs("VelkTunnelCli/0");
-      Vorn::traceSinkIs([this](const Vorn::TraceHandle& h, unsigned level, std::string_view text) {
-         if (h.name() == "VelkTunnelCli" && level == 0) failures.emplace_back(text);
-      });
-   }
-   void TearDown() override {
-      Vorn::traceSinkIs(nullptr);
-      const char* env = std::getenv("VELK_TRACE");
-      Vorn::traceConfigIs(env ? env : "");
-   }
-   std::vector<std::string> failures;
+   velktest::TraceCapture failures{"VelkTunnelCli/0"};
    FapRevProperties::PtrConst props = Pindle::make<FapRevProperties>();
    std::uint32_t offset(std::uint8_t bank) const {
       return VelkLifIndex(0, bank).isemOffset(3, 6, props);
@@ -73,8 +62,9 @@ TEST_F(LookupLifIndex, IsemToSwLifIndex) {
       failures.clear();
       EXPECT_EQ(isemToSwLifIndex(c.bank, c.index, c.fapType, props), c.want)
           << "bank " << unsigned{c.bank} << " index " << c.index << " fapType " << c.fapType;
-      EXPECT_EQ(failures.size(), c.traced ? 1u : 0u) << "index " << c.index;
-      for (const auto& line : failures) EXPECT_EQ(line.rfind("isemToSwLifIndex: ", 0), 0u) << line;
+      EXPECT_EQ(failures.lines().size(), c.traced ? 1u : 0u) << "index " << c.index;
+      for (const auto& line : failures.lines())
+         EXPECT_EQ(line.rfind("0 isemToSwLifIndex: ", 0), 0u) << line;
    }
    // Without properties there is no Jericho2 offset.
    EXPECT_EQ(isemToSwLifIndex(3, 9, 3, nullptr), 3u);
@@ -106,7 +96,7 @@ TEST_F(LookupLifIndex, TcamActionLifIndex) {
       failures.clear();
       EXPECT_EQ(tcamActionLifIndex(c.action, c.fapType, props), c.want)
           << "action " << c.action << " fapType " << c.fapType;
-      EXPECT_EQ(failures.size(), c.traced ? 1u : 0u) << "action " << c.action;
+      EXPECT_EQ(failures.lines().size(), c.traced ? 1u : 0u) << "action " << c.action;
    }
    // A result above the null index is out of the LIF index's range.
    EXPECT_THROW(tcamActionLifIndex(off3 + 3 * VelkLifIndex::null + 3, 3, props),

@@ -13,7 +13,7 @@ run 1 publish --state "$examples/jericho-lab.json" --name "$name"
 expect_err "cannot publish the shadow chunk \"$name\""
 
 run 0 --chunk "$name" --state "$examples/jericho2-lab.json" showTpid
-cmp "$work/out" "$golden/tpid-jericho2-lab.txt" || fail "attached listing differs"
+cmp "$work/out" "$golden/jericho2-lab/tpid.txt" || fail "attached listing differs"
 [[ -e /dev/shm/$name ]] || fail "attaching removed the agent's chunk"
 
 run 0 unpublish --name "$name"

@@ -10,39 +10,9 @@
 #include "Hardware/Velk/Status.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "VelkTunnel/Cli/CliHelper.h"
-#include "Vorn/Trace.h"
 #include "support/CliHelperFixture.h"
 
 namespace velktest {
-
-// Captures the lines of every trace handle at the levels of a configuration.
-class TraceCapture {
-public:
-   explicit TraceCapture(std::string_view config = "VelkTunnelCli/0-15") {
-      Vorn::traceConfigIs(config);
-      Vorn::traceSinkIs([this](const Vorn::TraceHandle&, unsigned level, std::string_view text) {
-         lines_.push_back(std::to_string(level) + " " + std::string(text));
-      });
-   }
-   ~TraceCapture() {
-      Vorn::traceSinkIs(nullptr);
-      Vorn::traceConfigIs("");
-   }
-   const std::vector<std::string>& lines() const { return lines_; }
-   bool has(std::string_view line) const {
-      for (const auto& l : lines_)
-         if (l == line) return true;
-      return false;
-   }
-   bool hasPrefix(std::string_view prefix) const {
-      for (const auto& l : lines_)
-         if (l.rfind(prefix, 0) == 0) return true;
-      return false;
-   }
-
-private:
-   std::vector<std::string> lines_;
-};
 
 struct Switch {
    Pindle::Ptr<Gantry::MemoryGantryManager> gantry =

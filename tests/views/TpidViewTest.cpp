@@ -1,67 +1,31 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
-#include "VelkTunnel/Cli/CliModule.h"
-#include "Vorn/Trace.h"
-#include "support/CliHelperFixture.h"
+#include "support/TraceCapture.h"
+#include "support/ViewRun.h"
 
 namespace {
 
 using Hardware::Velk::GlobalTpidInfo;
 using Hardware::Velk::GlobalTpidProfileConfig;
 
-// The entity prints on a temporary file, which the test reads back.
-class TpidOutput {
-public:
-   TpidOutput() : file_(std::tmpfile()) {}
-   ~TpidOutput() {
-      if (file_) std::fclose(file_);
-   }
-   TpidOutput(const TpidOutput&) = delete;
-   TpidOutput& operator=(const TpidOutput&) = delete;
-
-   int fd() const { return fileno(file_); }
-   std::string text() const {
-      std::string out;
-      char buf[4096];
-      ssize_t n;
-      off_t at = 0;
-      while ((n = pread(fd(), buf, sizeof buf, at)) > 0) {
-         out.append(buf, static_cast<std::size_t>(n));
-         at += n;
-      }
-      return out;
-   }
-
-private:
-   std::FILE* file_;
-};
-
-// Runs field 238 with operation 10 and the format byte, as a host does.
-std::string showTpidThroughDispatcher(const GlobalTpidProfileConfig::PtrConst& config,
-                                      std::uint8_t format, std::uint8_t* resultCode = nullptr) {
-   TpidOutput out;
+// Runs showTpid (operation 10 with the format byte) as a host does.
+velktest::ViewResult showTpid(const GlobalTpidProfileConfig::PtrConst& config,
+                              std::uint8_t format) {
    velktest::Params p;
-   p.outputFileDescriptor = out.fd();
    p.globalTpidProfileConfig = config;
-   auto entity = p.create();
-   auto field = Pindle::Inspect::member(Hardware::VelkTunnel::cliHelperType, "showTpid");
-   EXPECT_TRUE(field.has_value());
-   if (!field) return {};
+   return velktest::ViewRun(p).call("showTpid", format);
+}
+
+TEST(ShowTpid, IsField238) {
+   const auto field = velktest::ViewRun::field("showTpid");
+   ASSERT_TRUE(field.has_value());
    EXPECT_EQ(field->fieldId(), 238);
-   void* args[] = {&format};
-   std::uint8_t code = Pindle::Inspect::inspectOperation(nullptr, entity.ptr(), *field,
-                                                         Pindle::Op::call, nullptr, args);
-   if (resultCode) *resultCode = code;
-   return out.text();
 }
 
 GlobalTpidProfileConfig::PtrConst configOf(const std::vector<GlobalTpidInfo>& tpids) {
@@ -83,18 +47,12 @@ class TpidListing : public testing::TestWithParam<TpidCase> {};
 
 TEST_P(TpidListing, PrintsTheRegisteredTpidsByIndex) {
    const TpidCase& c = GetParam();
-   std::uint8_t code = 99;
-   std::string out =
-       showTpidThroughDispatcher(c.tpids ? configOf(*c.tpids) : nullptr, c.format, &code);
-   EXPECT_EQ(code, Pindle::Res::done);
+   const velktest::ViewResult r = showTpid(c.tpids ? configOf(*c.tpids) : nullptr, c.format);
+   EXPECT_EQ(r.code, Pindle::Res::done);
    if (c.format == 2) {
-      ASSERT_FALSE(out.empty());
-      EXPECT_EQ(out.back(), '\n');
-      EXPECT_EQ(out.find_first_of(" \t\r"), std::string::npos) << out;
-      EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
-      EXPECT_EQ(nlohmann::json::parse(out), nlohmann::json::parse(c.expected));
+      EXPECT_TRUE(velktest::compactJsonEq(r.output, c.expected));
    } else {
-      EXPECT_EQ(out, c.expected);
+      EXPECT_EQ(r.output, c.expected);
    }
 }
 
@@ -127,17 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TpidCase>& i) { return std::string(i.param.name); });
 
 TEST(ShowTpid, TracesItsEntryWithTheFormatAtLevel7) {
-   std::vector<std::string> lines;
-   Vorn::traceSinkIs([&](const Vorn::TraceHandle& h, unsigned level, std::string_view text) {
-      if (h.name() == "VelkTunnelCli")
-         lines.push_back(std::to_string(level) + " " + std::string(text));
-   });
-   Vorn::traceConfigIs("VelkTunnelCli/7");
-   showTpidThroughDispatcher(nullptr, 2);
-   Vorn::traceConfigIs("");
-   Vorn::traceSinkIs(nullptr);
-   ASSERT_EQ(lines.size(), 1u);
-   EXPECT_EQ(lines[0], "7 showTpid output format: formatJson");
+   velktest::TraceCapture trace("VelkTunnelCli/7");
+   showTpid(nullptr, 2);
+   ASSERT_EQ(trace.lines().size(), 1u);
+   EXPECT_EQ(trace.lines()[0], "7 showTpid output format: formatJson");
 }
 
 }  // namespace
