@@ -10,7 +10,7 @@ cp "$VELK_BUILD_DIR"/lib*.so "$moved/"
 VELK_SHOW="$moved/host/velk-show"
 
 run 0 showTpid
-cmp "$work/out" "$golden/tpid-jericho-lab.txt" || fail "moved build: listing differs"
+cmp "$work/out" "$golden/jericho-lab/tpid.txt" || fail "moved build: listing differs"
 
 # Without the copies the defaults are missed where velk-show looks for them.
 rm -r "$moved/host/examples"
