@@ -1,7 +1,7 @@
 #pragma once
-// The chip-family system status: system FAP type, the system's FAPs and the
-// ordered collection of 32-bit capability keys, and the system ports of the
-// front-panel interfaces with their port maps.
+// The chip-family system status: system FAP type, the system's FAPs with the
+// type and revision of each, the ordered collection of 32-bit capability keys,
+// and the system ports of the front-panel interfaces with their port maps.
 
 #include <cstdint>
 #include <map>
@@ -18,6 +18,7 @@ namespace Hardware::Velk {
 class Status : public Pindle::Node {
    PINDLE_HANDLES(Status)
 
+   // The system's FAP type word, which the views branch on.
    FapType fapType() const noexcept { return fapType_; }
    void fapTypeIs(FapType t) noexcept { fapType_ = t; }
 
@@ -25,6 +26,18 @@ class Status : public Pindle::Node {
    const std::map<FapId, Pindle::String>& fap() const noexcept { return fap_; }
    void fapIs(FapId id, Pindle::String name) { fap_[id] = std::move(name); }
    void fapDel(FapId id) { fap_.erase(id); }
+
+   // Each FAP's chip generation and revision, by ascending FAP id; null for a
+   // FAP the status does not list.
+   const FapType* fapType(FapId id) const { return find(fapTypes_, id); }
+   const std::map<FapId, FapType>& fapTypes() const noexcept { return fapTypes_; }
+   void fapTypeIs(FapId id, FapType t) { fapTypes_[id] = t; }
+   void fapTypeDel(FapId id) { fapTypes_.erase(id); }
+
+   const FapRevision* fapRevision(FapId id) const { return find(fapRevisions_, id); }
+   const std::map<FapId, FapRevision>& fapRevisions() const noexcept { return fapRevisions_; }
+   void fapRevisionIs(FapId id, FapRevision r) { fapRevisions_[id] = r; }
+   void fapRevisionDel(FapId id) { fapRevisions_.erase(id); }
 
    // Ordered collection of 32-bit keys (capabilities of the system's set-up).
    bool capabilityHas(std::uint32_t key) const { return capability_.count(key) != 0; }
@@ -52,8 +65,16 @@ class Status : public Pindle::Node {
    void portMapDel(SystemPhyPortId port) { portMap_.erase(port); }
 
 private:
+   template <class V>
+   static const V* find(const std::map<FapId, V>& m, FapId id) {
+      auto i = m.find(id);
+      return i == m.end() ? nullptr : &i->second;
+   }
+
    FapType fapType_ = fapTypeUnknown;
    std::map<FapId, Pindle::String> fap_;
+   std::map<FapId, FapType> fapTypes_;
+   std::map<FapId, FapRevision> fapRevisions_;
    std::set<std::uint32_t> capability_;
    std::map<Zonet::IntfId, SystemPhyPortId> systemPhyPort_;
    std::map<SystemPhyPortId, PortMap> portMap_;

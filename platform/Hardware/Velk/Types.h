@@ -17,6 +17,8 @@ inline constexpr FapType fapTypeJericho = 2;
 inline constexpr FapType fapTypeJericho2 = 3;
 
 using FapRevMajor = std::uint32_t;
+// A FAP's revision; its value is the major revision of the per-revision properties.
+using FapRevision = FapRevMajor;
 
 // 8-bit MDB system profile of the MDB status.
 using MdbSystemProfile = std::uint8_t;

@@ -1,12 +1,18 @@
 #pragma once
+// The ingress LIF table shadow ("arad-lif"). It uses the generic table layout
+// (HwTableBase.h) with one entry array per LIF bank: the directory word of an
+// array is its bank, not a FAP. The agent programs the in-LIF table alike on
+// every FAP, so the shadow keeps one copy and lifEntry takes no FAP.
+
 #include <tuple>
 
+#include "Hardware/VelkTunnel/AradLifEntry.h"
 #include "Hardware/VelkTunnel/InLifCapacity.h"
 #include "Hardware/VelkTunnel/RevisionedTable.h"
+#include "Hardware/VelkTunnel/VelkLifIndex.h"
 
 namespace Hardware::VelkTunnel {
 
-// The ingress LIF table shadow.
 class AradIhpLifTable : public RevisionedTable {
    PINDLE_HANDLES(AradIhpLifTable)
 
@@ -19,6 +25,11 @@ class AradIhpLifTable : public RevisionedTable {
    auto ctorArgs() const noexcept {
       return std::tie(name(), velkStatus(), fapRevProperties(), inLifCapacity_);
    }
+
+   // The entry at the index in its bank; the empty entry (type 0) for a bank or
+   // index the table lacks, or an unbound or malformed table. A table whose
+   // entries are shorter than aradLifEntrySize reads zero past their end.
+   AradLifEntry lifEntry(const VelkLifIndex& lif) const noexcept;
 
 private:
    InLifCapacity::PtrConst inLifCapacity_;

@@ -1,0 +1,48 @@
+#pragma once
+// One entry of the ingress LIF table: its LIF type and five 64-bit data words.
+// The empty entry (type 0, all words 0) is what a read that finds nothing gives.
+//
+// In the shadow an entry takes aradLifEntrySize bytes, little-endian: the type
+// (32 bits), 32 bits not read (the writer puts 0), then dword0 to dword4.
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace Hardware::VelkTunnel {
+
+inline constexpr std::uint32_t aradLifEntryDwords = 5;
+inline constexpr std::uint32_t aradLifEntrySize = 8 + 8 * aradLifEntryDwords;
+
+class AradLifEntry {
+public:
+   using Dwords = std::array<std::uint64_t, aradLifEntryDwords>;
+
+   constexpr AradLifEntry() noexcept = default;
+   constexpr AradLifEntry(std::uint32_t lifType, const Dwords& dwords) noexcept
+       : lifType_(lifType), dwords_(dwords) {}
+
+   constexpr std::uint32_t lifType() const noexcept { return lifType_; }
+   constexpr std::uint64_t dword0() const noexcept { return dwords_[0]; }
+   constexpr std::uint64_t dword1() const noexcept { return dwords_[1]; }
+   constexpr std::uint64_t dword2() const noexcept { return dwords_[2]; }
+   constexpr std::uint64_t dword3() const noexcept { return dwords_[3]; }
+   constexpr std::uint64_t dword4() const noexcept { return dwords_[4]; }
+   constexpr const Dwords& dwords() const noexcept { return dwords_; }
+
+   // "AradLifEntry(type=13, dwords=0x1 0x0 0x0 0x0 0x0)"
+   std::string stringValue() const;
+
+   friend constexpr bool operator==(const AradLifEntry&, const AradLifEntry&) noexcept = default;
+   friend constexpr auto operator<=>(const AradLifEntry&, const AradLifEntry&) noexcept = default;
+
+private:
+   std::uint32_t lifType_ = 0;
+   Dwords dwords_{};
+};
+
+std::ostream& operator<<(std::ostream& os, const AradLifEntry& entry);
+
+}  // namespace Hardware::VelkTunnel
