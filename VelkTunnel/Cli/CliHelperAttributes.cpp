@@ -356,9 +356,4 @@ VlanPhyIntfConfigLib::LibSm::Ptr CliHelper::vlanPhyIntfConfigLibSmDel() {
    return old;
 }
 
-void CliHelper::doInitInLifFeatureSms() {
-   vlanPhyIntfConfigDirIs("VelkTunnel");
-   vlanPhyIntfConfigLibSmIs(bridgingConfig_, lagConfig_, vlanPhyIntfConfigDir_);
-}
-
 }  // namespace Hardware::VelkTunnel

@@ -1,5 +1,6 @@
 // doInit: attach the tunnel agent's shadow chunk, build the table shadows for the
-// chip generation, bind the tables the chunk lists and build the exact-match shadow.
+// chip generation, bind the tables the chunk lists and build the exact-match
+// shadow; and doInitInLifFeatureSms, the VLAN physical-interface state it ends with.
 
 #include <limits>
 
@@ -44,16 +45,17 @@ bool CliHelper::doInit() {
    }
    const Velk::FapType fapType = velkSystemStatus_->fapType();
 
-   // 1-2. Revision properties and the EEDB AC size.
+   // The revision properties every table is made with, and the EEDB AC size.
    fapRevPropertiesIs();
    const std::uint32_t eedbAcEntries = EedbAcMaxEntries::maxEntriesPerFap(
        fapType, velkSystemStatus_->capabilityHas(extendedEedbAcKey));
 
-   // 3. Attach the chunk and check its header.
+   // Attach the chunk and check its header.
    const Velk::MdbSystemProfile mdbProfile = mdbStatus_->mdbSystemProfile();
    Gantry::FixedSizeChunk::Ptr size = fixedSizeChunkFactory(velkSystemStatus_, mdbProfile);
    size->initialize(gantry_->platformType());
-   VORN_CHECK(size->isValid(), "Unsupported Gantry PlatformType");
+   // Reported under the entity's type-definition source and line, not this file.
+   VORN_CHECK_AT(size->isValid(), "Unsupported Gantry PlatformType", "/src/VelkTunnel/Cli", 305);
    const Gantry::DmamemMode dmamem = Velk::getGantryDmamemMode(velkSystemStatus_);
    gantryChunk_ = gantry_->createChunk(name_, size->size(), Gantry::ChunkMode::readOnly, dmamem);
    if (!gantryChunk_ || gantryChunk_->size() < ShadowChunk::chunkHeaderSize) return false;
@@ -69,7 +71,7 @@ bool CliHelper::doInit() {
       return false;
    }
 
-   // 4. The mock MDB capability state of Jericho2.
+   // The mock MDB capability state of Jericho2.
    if (fapType == Velk::fapTypeJericho2) {
       mdbCapabilitiesMockConfigIs();
       mdbCapabilitiesMockConfig_->tableIs(mockMdbPhysicalTable);
@@ -79,7 +81,7 @@ bool CliHelper::doInit() {
       mdbCapabilitiesMockSmIs(local, mdbCapabilitiesMockConfig_, mdbCapabilitiesMockStatus_);
    }
 
-   // 5-6. The registry and the table objects, in registration order.
+   // The registry and the table objects, in registration order.
    hwShadowIs("VelkTunnelShadow");
    const TolmAccel::HwShadow::Ptr registry = hwShadow_;
    const Velk::Status::PtrConst& status = velkSystemStatus_;
@@ -131,7 +133,7 @@ bool CliHelper::doInit() {
    reg(ip6VrfSelectionTcamShadowIs("ip-vrf-select-tcam", status, frp,
                                    ip6VrfSelectionTcamHwStatus_));
 
-   // 7. Bind the tables the chunk lists, in the header's order.
+   // Bind the tables the chunk lists, in the header's order.
    std::vector<ShadowTableHeader> tables;
    tables.reserve(header->tableOffsets.size());
    for (std::uint32_t offset : header->tableOffsets) {
@@ -156,7 +158,7 @@ bool CliHelper::doInit() {
    }
    const std::uint64_t regionStart = tableManagerRegionStart(tables);
 
-   // 8-10. The exact-match shadow over the table-manager region. The region is
+   // The exact-match shadow over the table-manager region. The region is
    // kept inside the chunk: a start or size beyond it leaves nothing to read.
    semShadowIs("SemShadow");
    std::uint64_t allowed = SemShadowConstants::tableManagerAllowedSize(status);
@@ -176,20 +178,26 @@ bool CliHelper::doInit() {
    tableManagerIs("VelkTunnel", gantryChunk_, start, static_cast<std::uint32_t>(allowed));
    registerSemShadowTables(tableManager_, semShadow_, status, frp);
 
-   // 11. One ISEM entry set per FAP, in ascending FAP id.
+   // One ISEM entry set per FAP, in ascending FAP id.
    for (const auto& [fapId, fapName] : status->fap()) allIsemEntriesFromShadowIs(fapId);
 
-   // 12. The TCAM database status interface answers for this system from now on.
+   // The TCAM database status interface answers for this system from now on.
    auto& tcamDb = VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface();
    tcamDb.hwVelkStatusIs(status);
    tcamDb.pmfInfoIs(pmfInfo_);
 
-   // 13-14.
+   // The VLAN physical-interface state; on Jericho2 the EEDB AC shadow's AC indexes.
    doInitInLifFeatureSms();
    if (fapType == Velk::fapTypeJericho2) {
       if (auto j2 = Pindle::dynamicCast<J2EedbAcTable>(eedbAcShadow_)) j2->populateAcIndexes();
    }
    return true;
+}
+
+void CliHelper::doInitInLifFeatureSms() {
+   // Unchanged arguments keep the existing objects, so calling it again is harmless.
+   vlanPhyIntfConfigDirIs("VelkTunnel");
+   vlanPhyIntfConfigLibSmIs(bridgingConfig_, lagConfig_, vlanPhyIntfConfigDir_);
 }
 
 }  // namespace Hardware::VelkTunnel

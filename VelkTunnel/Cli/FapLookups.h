@@ -6,8 +6,8 @@
 
 namespace Hardware::VelkTunnel {
 
-// Every FAP of the status (empty without a status). A FAP id whose low 8 bits
-// exceed 128 raises the TolmAccel::FapId range exception.
+// Every FAP of the status (empty without a status). A FAP id above 128 raises
+// the TolmAccel::FapId range exception.
 TolmAccel::Fapmask allFapsOnSystem(Velk::Status::PtrConst status);
 
 // The FAPs to show: all of the system's with the empty filter, else those of

@@ -13,8 +13,9 @@ bool vlanDomainAndFapIdForIntf(const Zonet::IntfId& intfId, const Velk::Status::
    if (found == status->systemPhyPort().end() || found->second == Velk::systemPhyPortIdNone)
       return false;
    const Velk::PortMap portMap = status->portMap(found->second);
-   // A system port the status has no port map for: nothing to answer with.
-   if (Velk::PortMap::isEq(portMap, Velk::PortMap::invalid())) {
+   // A system port the status has no port map for, or one on no FAP: nothing
+   // to answer with.
+   if (portMap.isInvalid()) {
       VELK_TRACE(0, "vlanDomainAndFapIdForIntf: invalid portMap for intfId: " << intfId);
       return false;
    }

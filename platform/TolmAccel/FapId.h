@@ -25,8 +25,9 @@ public:
       value_ = static_cast<std::uint8_t>(value);
    }
 
-   // A chip-status FAP id: its low 8 bits, then the range check.
-   static FapId fromVelk(Hardware::Velk::FapId id) { return FapId(id & 0xffu); }
+   // A chip-status FAP id, range-checked whole: narrowing first would read the
+   // null id 0x800 and FAP 256 as FAP 0. Every conversion goes through here.
+   static FapId fromVelk(Hardware::Velk::FapId id) { return FapId(std::uint32_t{id}); }
    static constexpr FapId null() noexcept { return FapId(); }
    static FapId allFaps() noexcept { return FapId(allFapsValue); }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -277,8 +278,12 @@ TEST(DoInitDeathTest, UnsupportedPlatformTypeStops) {
    Switch sw;
    sw.params.gantry = Pindle::make<Gantry::MemoryGantryManager>(Gantry::PlatformType::unknown);
    auto e = sw.create();
+   // The whole report, under the entity's type-definition source and line.
    EXPECT_DEATH(e->doInit(),
-                "size->isValid\\(\\)(.|\n)*Unsupported Gantry PlatformType(.|\n)*doInit");
+                "Failed check: size->isValid\\(\\)\n"
+                "  text: Unsupported Gantry PlatformType\n"
+                "  at: /src/VelkTunnel/Cli:305\n"
+                "  in: bool Hardware::VelkTunnel::CliHelper::doInit\\(\\)\n");
 }
 
 // The toggle is read once per process: these run in a fresh child process.
@@ -342,6 +347,33 @@ TEST(DoInitSharedMemory, AChunkPublishedByAnotherProcess) {
                                               Gantry::DmamemMode::none));
    EXPECT_TRUE(e->lifShadow()->chunk()->size() == bytes.size());
    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+}
+
+// Objects under the chunk's name that are no regular file are no chunk: doInit
+// answers false at once. Opening a FIFO would otherwise wait for a writer.
+TEST(DoInitSharedMemory, AFifoOrADirectoryIsNoChunk) {
+   const struct {
+      const char* what;
+      int (*make)(const char*);
+      int (*remove)(const char*);
+   } cases[] = {
+       {"FIFO", [](const char* p) { return mkfifo(p, 0600); }, unlink},
+       {"directory", [](const char* p) { return mkdir(p, 0700); }, rmdir},
+   };
+   for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::string name =
+          std::string("velk-doinit-") + c.what + "-" + std::to_string(getpid());
+      const std::string path = "/dev/shm/" + name;
+      ASSERT_EQ(c.make(path.c_str()), 0);
+      Switch sw;
+      sw.params.name = name;
+      sw.params.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
+      auto e = sw.create();
+      EXPECT_FALSE(e->doInit());
+      EXPECT_FALSE(e->gantryChunk());
+      c.remove(path.c_str());
+   }
 }
 
 }  // namespace

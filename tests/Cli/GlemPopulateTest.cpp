@@ -7,10 +7,12 @@
 
 #include "Gantry/MemoryGantryManager.h"
 #include "Hardware/Velk/GlemTableWriter.h"
+#include "Hardware/Velk/HwTableWriter.h"
 #include "Hardware/VelkTunnel/GlemTableFactory.h"
 #include "VelkTunnel/Cli/CliModule.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "support/CliHelperFixture.h"
+#include "support/ShadowFixture.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -106,6 +108,48 @@ TEST_F(GlemPopulate, HigherSlotWinsAndEachRunStartsEmpty) {
    e->glemShadowIs(nullptr);
    EXPECT_EQ(populate(), 0);
    EXPECT_EQ(count(), 0u);
+}
+
+// A GLEM shadow read from the chunk visits only the slots the chunk holds: a
+// header claiming 2^32 - 1 slots with no array behind them (a 264-byte chunk)
+// gives none, at once, instead of billions of empty slots.
+TEST(GlemPopulateFromChunk, SlotsAreWhatTheChunkHolds) {
+   auto claiming = [](std::uint32_t claimed, bool withArray) {
+      HwTableWriter w(emEntrySize, 1);
+      if (withArray) w.fapIs(systemWideFap);
+      HwTableHeader h = w.header();
+      h.entriesPerFap = claimed;
+      return w.data(h);
+   };
+   const EmEntry slots[] = {glemEntry(5, 3, 11), glemEntry(1, 2, 7)};
+   const struct {
+      const char* what;
+      std::vector<std::byte> data;
+      std::size_t chunkSize;  // 0: not checked
+      std::uint32_t entries;
+   } cases[] = {
+       {"2^32 - 1 slots claimed, no array", claiming(0xffffffff, false), 264, 0},
+       {"2^32 - 1 slots claimed, one present", claiming(0xffffffff, true), 0, 0},
+       {"two slots", emTableData(slots), 0, 2},
+   };
+   for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      velktest::Switch sw;
+      Hardware::VelkTunnel::ShadowChunkWriter w;
+      w.tableIs(Hardware::VelkTunnel::glemTableName, c.data);
+      const auto chunk = w.chunk();
+      if (c.chunkSize) {
+         EXPECT_EQ(chunk.size(), c.chunkSize);
+      }
+      sw.chunkIs(chunk);
+      auto e = sw.create();
+      ASSERT_TRUE(e->doInit());
+      ASSERT_TRUE(e->glemShadow()->bound());
+      EXPECT_EQ(e->glemShadow()->maxEntries(), c.entries);
+      e->glemTableIs({77, 7}, {7, 70});
+      EXPECT_EQ(e->inspectField(nullptr, populateField, 10, nullptr, nullptr), 0);
+      EXPECT_EQ(e->glemTable().size(), c.entries);
+   }
 }
 
 TEST_F(GlemPopulate, OnlyACallAndTracedAtLevel8) {

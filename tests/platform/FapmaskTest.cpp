@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "Pindle/Exceptions.h"
@@ -37,11 +38,26 @@ TEST(FapId, RangeCheckAndChipStatusConversion) {
                    "not allowed");
    }
    EXPECT_THROW(FapId(0x10000), Pindle::RangeException);
-   // Chip-status ids keep their low 8 bits, so the chip's null id 0x800 becomes 0.
-   EXPECT_EQ(FapId::fromVelk(0x800).value(), 0);
-   EXPECT_EQ(FapId::fromVelk(0x37f).value(), 127);
-   EXPECT_EQ(FapId::fromVelk(0x880), FapId::null());
-   EXPECT_THROW(FapId::fromVelk(0x81), Pindle::RangeException);
+}
+
+// A chip-status id is checked whole: ids whose low 8 bits look valid (the chip's
+// null id 0x800, 256, 383) are out of range like 129 to 255.
+TEST(FapId, ChipStatusIdsAreCheckedBeforeNarrowing) {
+   const struct {
+      Hardware::Velk::FapId velk;
+      std::optional<unsigned> want;  // none: the range exception
+   } cases[] = {
+       {0, 0u},   {1, 1u},   {127, 127u}, {128, 128u}, {129, {}},   {255, {}},
+       {256, {}}, {383, {}}, {0x37f, {}}, {0x800, {}}, {0x880, {}}, {0xffff, {}},
+   };
+   for (const auto& c : cases) {
+      SCOPED_TRACE(c.velk);
+      if (c.want) {
+         EXPECT_EQ(FapId::fromVelk(c.velk).value(), *c.want);
+      } else {
+         EXPECT_THROW(FapId::fromVelk(c.velk), Pindle::RangeException);
+      }
+   }
 }
 
 TEST(Fapmask, NextFapIdWalksMembersInOrder) {

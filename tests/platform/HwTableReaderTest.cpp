@@ -84,9 +84,19 @@ TEST(HwTableReader, UnboundTableIsEmpty) {
 }
 
 TEST(HwTableReader, EmptyButWellFormedTables) {
-   auto noFaps = boundTable(HwTableWriter(8, 3).data());
-   EXPECT_EQ(noFaps->maxEntries(), 3u);
-   expectAbsent(*noFaps, 0, 0);
+   // Without a FAP array no bytes back the entries the header claims: none, even
+   // when it claims 2^32 - 1 of them.
+   for (std::uint32_t claimed : {3u, 0xffffffffu}) {
+      SCOPED_TRACE(claimed);
+      HwTableWriter none(32, 3);
+      HwTableHeader h = none.header();
+      h.entriesPerFap = claimed;
+      auto noFaps = boundTable(none.data(h));
+      EXPECT_EQ(noFaps->maxEntries(), 0u);
+      EXPECT_EQ(noFaps->entrySize(), 32u);
+      expectAbsent(*noFaps, 0, 0);
+      expectAbsent(*noFaps, Hardware::Velk::systemWideFap, 0);
+   }
    HwTableWriter w(8, 0);
    w.fapIs(1);
    auto noEntries = boundTable(w.data());

@@ -17,7 +17,7 @@ TEST(VornCheckDeathTest, FailedCheckReportsAndStops) {
    EXPECT_DEATH(checkVlanIntf(false, "Ethernet1"),
                 "Failed check: isVlan\n"
                 "  text: SviLifEntry only supports SVIs Ethernet1\n"
-                "  at: .*VornCheckTest\\.cpp:[0-9]+\n"
+                "  at: tests/platform/VornCheckTest\\.cpp:[0-9]+\n"
                 "  in: .*checkVlanIntf.*\n");
    EXPECT_DEATH(VORN_CHECK(1 + 1 == 3, "arithmetic"), "Failed check: 1 \\+ 1 == 3\n");
 }
@@ -32,7 +32,8 @@ TEST(VornCheckDeathTest, PassedCheckDoesNothing) {
 TEST(VornCheckDeathTest, ReportLineIsTheCheckLine) {
    GTEST_FLAG_SET(death_test_style, "threadsafe");
    const int line = __LINE__ + 1;
-   EXPECT_DEATH(VORN_CHECK(false, ""), "VornCheckTest\\.cpp:" + std::to_string(line) + "\n");
+   EXPECT_DEATH(VORN_CHECK(false, ""),
+                "\n  at: tests/platform/VornCheckTest\\.cpp:" + std::to_string(line) + "\n");
 }
 
 struct RangeCase {

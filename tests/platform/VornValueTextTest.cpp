@@ -149,7 +149,8 @@ TEST(VornValueText, RangeErrorsNameTheAttribute) {
 TEST(VornValueTextDeathTest, CollectionHoldersHaveNoTextForm) {
    GTEST_FLAG_SET(death_test_style, "threadsafe");
    EXPECT_DEATH(Vorn::noStringConstructorHasCollection("VxlanUnderlayMrouteEntries"),
-                "No String constructor for VxlanUnderlayMrouteEntries - has collection");
+                "No String constructor for VxlanUnderlayMrouteEntries - has collection\n"
+                "  at: platform/Vorn/ValueText\\.cpp:[0-9]+\n");
 }
 
 }  // namespace

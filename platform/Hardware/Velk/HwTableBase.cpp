@@ -54,7 +54,9 @@ std::optional<std::uint32_t> arrayOf(const Layout& l, FapId fap) noexcept {
 
 std::uint32_t HwTableBase::maxEntries() const noexcept {
    auto l = layoutOf(chunk_.get(), dataOffset_);
-   return l ? l->header.entriesPerFap : 0;
+   // Without a FAP array the layout check passes whatever count the header
+   // claims; no bytes back those entries, so there are none.
+   return l && l->header.fapCount ? l->header.entriesPerFap : 0;
 }
 
 std::uint32_t HwTableBase::entrySize() const noexcept {

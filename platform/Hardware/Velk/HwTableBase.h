@@ -57,7 +57,8 @@ class HwTableBase : public TolmAccel::HwTableBase {
    void dataOffsetIs(std::uint32_t offset) noexcept { dataOffset_ = offset; }
    bool bound() const noexcept { return static_cast<bool>(chunk_); }
 
-   // 0 for an unbound or malformed table.
+   // The entries each FAP array holds: 0 for an unbound or malformed table and
+   // for one without FAP arrays, so a loop up to it stays inside the chunk.
    std::uint32_t maxEntries() const noexcept;
    std::uint32_t entrySize() const noexcept;
    // The FAPs that have an entry array, in directory order (empty when malformed).

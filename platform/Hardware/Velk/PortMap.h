@@ -28,7 +28,8 @@ struct PortMap {
    LocalCoreId localCoreId = 6;
 
    static constexpr PortMap invalid() noexcept { return {}; }
-   constexpr bool isInvalid() const noexcept { return *this == invalid(); }
+   // The null FAP id marks a port map invalid, whatever the port and core say.
+   constexpr bool isInvalid() const noexcept { return fapId == fapIdNull; }
 
    static constexpr bool isEq(const PortMap& a, const PortMap& b) noexcept { return a == b; }
    std::size_t hash(std::size_t seed) const noexcept;
