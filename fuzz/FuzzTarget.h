@@ -1,5 +1,6 @@
 #pragma once
-// Feeds one chunk through doInit and reads every bound table through its readers.
+// Feeds one chunk through doInit, reads every shadow as the views do and runs
+// the operations the host can call without arguments beyond an output format.
 
 #include <cstddef>
 #include <cstdint>

@@ -40,6 +40,39 @@ std::vector<std::byte> fullChunk() {
    return chunk.chunk();
 }
 
+// Exact-match tables whose walks and lookups have work on every FAP form and
+// prefix filter: entries on several FAPs, entries held by every FAP, keys of
+// two prefixes in one table and four-word keys; a GLEM table with slots on
+// several FAPs, one key given twice.
+std::vector<std::byte> walksChunk() {
+   VelkTunnel::ShadowChunkWriter chunk;
+   std::vector<Velk::EmEntry> slots;
+   for (Velk::FapId fap = 0; fap < 6; ++fap) {
+      for (Velk::Outlif g = 1; g <= 4; ++g) slots.push_back(Velk::glemEntry(fap, g * 100 + fap, g));
+   }
+   slots.push_back(Velk::glemEntry(2, 202, 9));
+   chunk.tableIs("glem", Velk::emTableData(slots));
+   VelkTunnel::SemRegionWriter region;
+   for (std::uint32_t prefix : {13u, 14u}) {
+      for (std::uint32_t label = 1; label <= 3; ++label) {
+         const VelkTunnel::SemKeyWords key = {label, prefix << 10, 0, 0};
+         region.entryIs(6, key, TolmAccel::FapId(3), {0x100 + label, 0, 0});
+         region.entryIs(6, key, TolmAccel::FapId(5), {0x200 + label, 0, 0});
+      }
+      region.allFapsEntryIs(6, {0x10, prefix << 10, 0, 0}, {0x300, 0, 0});
+   }
+   for (std::uint8_t fap = 0; fap < 6; ++fap) {
+      region.entryIs(4, {0x32400u + fap, 0, 0, 0}, TolmAccel::FapId(fap), {0x10u + fap, 0, 0});
+   }
+   region.allFapsEntryIs(13, {0x1388, 9 << 10, 0, 0}, {0x1230, 0, 0});
+   region.entryIs(13, {0x1389, 9 << 10, 0, 0}, TolmAccel::FapId(4), {0x1240, 0, 0});
+   region.allFapsEntryIs(16, {1, 2, 3, 4}, {0x40, 0, 0});
+   region.entryIs(16, {5, 6, 7, 8}, TolmAccel::FapId(2), {0x50, 0, 0});
+   region.entryIs(21, {0x77, 0, 0, 0}, TolmAccel::FapId(1), {0x60, 0, 0});
+   chunk.tableManagerRegionIs(region.bytes());
+   return chunk.chunk();
+}
+
 void writeSeed(const std::filesystem::path& dir, const char* name, std::uint8_t selector,
                const std::vector<std::byte>& chunk) {
    std::ofstream out(dir / name, std::ios::binary);
@@ -60,5 +93,8 @@ int main(int argc, char** argv) {
    writeSeed(dir, "header-only", 0x02, VelkTunnel::ShadowChunkWriter().chunk());
    writeSeed(dir, "jericho-full", 0x04, fullChunk());
    writeSeed(dir, "jericho2-full", 0x05, fullChunk());
+   // Six FAPs in the status, as many as the chunk's entries use.
+   writeSeed(dir, "jericho-walks", 0x0c, walksChunk());
+   writeSeed(dir, "jericho2-walks", 0x0d, walksChunk());
    return 0;
 }

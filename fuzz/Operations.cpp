@@ -1,0 +1,78 @@
+#include "Operations.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "Pindle/Exceptions.h"
+#include "Pindle/Inspect.h"
+#include "Pindle/String.h"
+
+namespace velkfuzz {
+
+namespace {
+
+constexpr std::string_view entityType = "Hardware::VelkTunnel::CliHelper";
+constexpr std::uint8_t formats[] = {1, 2, 0};
+
+// doInit and populateGlemTables run once per input before the operations;
+// a second run would only repeat them.
+bool runElsewhere(std::string_view name) {
+   return name == "doInit" || name == "populateGlemTables";
+}
+
+bool isFormat(const Pindle::ParamRecord& p) {
+   return std::strcmp(p.type, "Agent::OutputFormat") == 0;
+}
+
+// Calls the member with one argument array and releases what it leaves in
+// the slot.
+void call(Pindle::Node& entity, const Pindle::FieldDescriptor& field, const Pindle::MemberRecord& m,
+          void** args) {
+   Pindle::String text;
+   std::uint8_t flag = 0;
+   void* raw = nullptr;
+   void* slot = m.result == Pindle::ResultKind::text      ? static_cast<void*>(&text)
+                : m.result == Pindle::ResultKind::boolean ? static_cast<void*>(&flag)
+                                                          : static_cast<void*>(&raw);
+   try {
+      if (Pindle::Inspect::inspectOperation(slot, &entity, field, Pindle::Op::call, nullptr,
+                                            args) != Pindle::Res::done)
+         return;
+   } catch (const Pindle::RangeException&) {
+      // A value out of its type's range ends the operation, as designed.
+      return;
+   }
+   if (m.result == Pindle::ResultKind::handle) {
+      (void)Pindle::Ptr<Pindle::Node>::adopt(static_cast<Pindle::Node*>(raw));
+   } else if (m.result == Pindle::ResultKind::encodedHandle) {
+      (void)Pindle::Inspect::opResDecRelNode(slot);
+   }
+}
+
+}  // namespace
+
+void runOperations(Pindle::Node& entity) {
+   const Pindle::TypeDescriptor* type = Pindle::Inspect::type(entityType);
+   if (!type) return;
+   for (const Pindle::MemberRecord& m : type->members()) {
+      if (m.kind != Pindle::MemberKind::memberFunction || !m.name || runElsewhere(m.name)) continue;
+      // A value result is moved into a slot of its own C++ type, which the
+      // member record names but the fuzzer cannot make.
+      if (m.result == Pindle::ResultKind::value) continue;
+      const auto field = Pindle::Inspect::member(*type, m.name);
+      if (!field) continue;
+      if (m.params.empty()) {
+         void* args[1] = {nullptr};
+         call(entity, *field, m, args);
+      } else if (m.params.size() == 1 && isFormat(m.params[0])) {
+         // Text, JSON and one byte that is neither: the operation decides.
+         for (std::uint8_t format : formats) {
+            void* args[1] = {&format};
+            call(entity, *field, m, args);
+         }
+      }
+   }
+}
+
+}  // namespace velkfuzz
