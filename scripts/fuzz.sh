@@ -8,9 +8,9 @@ seconds=${VELK_FUZZ_SECONDS:-60}
 seeds=build/fuzz/seeds/chunk
 work=build/fuzz/corpus-run/chunk
 rm -rf "$seeds"
-mkdir -p "$work"
+mkdir -p "$work" build/fuzz/artifacts
 build/fuzz/fuzz/fuzz_seeds "$seeds"
 echo "fuzzing the shadow chunk for ${seconds}s"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build/fuzz/fuzz/fuzz_chunk -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-  -max_len=65536 "$work" "$seeds"
+  -max_len=65536 -artifact_prefix=build/fuzz/artifacts/ "$work" "$seeds"
