@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Pindle/Inspect.h"
+#include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/NameTables.h"
-#include "VelkTunnel/label_sharing/InLifParser.h"
 
 namespace {
 
