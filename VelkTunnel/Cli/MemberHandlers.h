@@ -110,6 +110,7 @@ struct MethodParams {
 template <auto F, class N, bool Encode = false>
 constexpr Pindle::MemberRecord method(std::uint16_t fieldId, const char* name) {
    using R = ResultOf<typename MemberFn<decltype(F)>::Return, Encode>;
+   static_assert(R::type != nullptr, "a result type without VELK_TYPE_NAME");
    return {fieldId,
            name,
            Pindle::MemberKind::memberFunction,
