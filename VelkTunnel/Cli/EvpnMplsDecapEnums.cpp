@@ -11,28 +11,10 @@ constexpr Pindle::EnumeratorRecord payloadTypeNames[] = {{"mplsPayload", 0}, {"i
 
 }  // namespace
 
-constinit const Pindle::TypeDescriptor l2EvpnMplsDecapLabelTypeType{
-    "Hardware::VelkTunnel::L2EvpnMplsDecapLabelType",
-    &cliModule,
-    3,
-    Pindle::TypeKind::enumeration,
-    0,
-    0,
-    {},
-    nullptr,
-    nullptr,
-    labelTypeNames};
+constinit const Pindle::TypeDescriptor l2EvpnMplsDecapLabelTypeType =
+    enumType("Hardware::VelkTunnel::L2EvpnMplsDecapLabelType", 3, labelTypeNames);
 
-constinit const Pindle::TypeDescriptor l3EvpnMplsDecapPayloadTypeType{
-    "Hardware::VelkTunnel::L3EvpnMplsDecapPayloadType",
-    &cliModule,
-    6,
-    Pindle::TypeKind::enumeration,
-    0,
-    0,
-    {},
-    nullptr,
-    nullptr,
-    payloadTypeNames};
+constinit const Pindle::TypeDescriptor l3EvpnMplsDecapPayloadTypeType =
+    enumType("Hardware::VelkTunnel::L3EvpnMplsDecapPayloadType", 6, payloadTypeNames);
 
 }  // namespace Hardware::VelkTunnel

@@ -2,43 +2,29 @@
 
 namespace Hardware::VelkTunnel::Handlers {
 
-std::uint8_t name(const Pindle::MemberCall& c) {
-   *static_cast<Pindle::String*>(c.result) = Pindle::String(self(c).name());
-   return Pindle::Res::done;
-}
-
-std::uint8_t outputFileDescriptor(const Pindle::MemberCall& c) {
-   store(c.result, self(c).outputFileDescriptor());
-   return Pindle::Res::done;
-}
-
-std::uint8_t inLifParser(const Pindle::MemberCall& c) {
-   *static_cast<LabelSharing::InLifParser*>(c.result) = self(c).inLifParser();
-   return Pindle::Res::done;
-}
-
-std::uint8_t oldestFap(const Pindle::MemberCall& c) {
-   store(c.result, self(c).oldestFap());
-   return Pindle::Res::done;
-}
-
 namespace {
 
+CliHelper& self(const Pindle::MemberCall& c) {
+   return static_cast<CliHelper&>(c.object);
+}
+
 std::uint8_t putBool(void* slot, bool v) {
-   store(slot, static_cast<std::uint8_t>(v ? 1 : 0));
-   return Pindle::Res::done;
+   return Result<bool>::put(slot, v);
 }
 
 template <class Map>
 std::uint8_t putCount(void* slot, const Map& m) {
-   store(slot, static_cast<std::uint32_t>(m.size()));
-   return Pindle::Res::done;
+   return Result<std::uint32_t>::put(slot, static_cast<std::uint32_t>(m.size()));
 }
 
 template <class Map>
 std::uint8_t putVersion(void* slot, const Map& m) {
-   store(slot, static_cast<std::uint32_t>(m.version()));
-   return Pindle::Res::done;
+   return Result<std::uint32_t>::put(slot, static_cast<std::uint32_t>(m.version()));
+}
+
+template <class T>
+std::uint8_t putRaw(void* slot, Pindle::Ptr<T> h) {
+   return Result<Pindle::Ptr<T>>::put(slot, std::move(h));
 }
 
 }  // namespace
@@ -46,8 +32,7 @@ std::uint8_t putVersion(void* slot, const Map& m) {
 std::uint8_t glemTable(const Pindle::MemberCall& c) {
    CliHelper& s = self(c);
    auto put = [&](const Velk::EmLocalOutlif& v) {
-      *static_cast<Velk::EmLocalOutlif*>(c.result) = v;
-      return Pindle::Res::done;
+      return Result<Velk::EmLocalOutlif>::put(c.result, v);
    };
    switch (c.op) {
       case Pindle::Op::count:
@@ -83,10 +68,10 @@ std::uint8_t allIsemEntriesFromShadow(const Pindle::MemberCall& c) {
          return putVersion(c.result, s.allIsemEntriesFromShadow());
       case Pindle::Op::set: {
          void** a = static_cast<void**>(c.args);
-         return putRaw(c.result, s.allIsemEntriesFromShadowIs(Arg<std::uint16_t>::from(a[0])));
+         return putRaw(c.result, s.allIsemEntriesFromShadowIs(Arg<Velk::FapId>::from(a[0])));
       }
    }
-   const Velk::FapId key = Arg<std::uint16_t>::from(c.key);
+   const Velk::FapId key = Arg<Velk::FapId>::from(c.key);
    switch (c.op) {
       case Pindle::Op::read:
       case Pindle::Op::readOptional:  // a null handle, not 4, when absent

@@ -1,9 +1,18 @@
 #pragma once
-// Building blocks of the reflected member handlers: how arguments are taken
-// from the host's untyped pointers and how results are put in its slot.
+// The reflected member handlers and the records built from declarations: a
+// member function's record is one line, its parameter records and result form
+// taken from the signature,
+//
+//   VELK_METHOD(238, showTpid, "outputFormat"),
+//
+// with one name per parameter (checked against the arity at compile time).
+// A header whose constant text the dispatcher places itself, without calling
+// the member, is VELK_HEADER(136, vniToVsiHeader, vniToVsiHeaderText).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -11,184 +20,185 @@
 #include "Pindle/Ptr.h"
 #include "Pindle/String.h"
 #include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/MemberArgs.h"
+#include "VelkTunnel/Cli/MemberResults.h"
 
 namespace Hardware::VelkTunnel::Handlers {
 
-inline CliHelper& self(const Pindle::MemberCall& c) {
-   return static_cast<CliHelper&>(c.object);
-}
-
-// One argument from its untyped pointer, by the parameter's C++ type.
-template <class T>
-struct Arg;
-
-// ref: the value in place.
-template <>
-struct Arg<Pindle::String> {
-   static const Pindle::String& from(void* p) { return *static_cast<const Pindle::String*>(p); }
+// A member function pointer taken apart; Class is const for a const member.
+template <class F>
+struct MemberFn;
+template <class R, class C, class... A>
+struct MemberFn<R (C::*)(A...)> {
+   using Class = C;
+   using Return = R;
+   using Args = std::tuple<std::remove_cvref_t<A>...>;
 };
-
-// obj: a counted handle for the duration of the call.
-template <class T>
-struct Arg<Pindle::Ptr<T>> {
-   static Pindle::Ptr<T> from(void* p) { return Pindle::Ptr<T>(static_cast<T*>(p)); }
+template <class R, class C, class... A>
+struct MemberFn<R (C::*)(A...) noexcept> : MemberFn<R (C::*)(A...)> {};
+template <class R, class C, class... A>
+struct MemberFn<R (C::*)(A...) const> : MemberFn<R (C::*)(A...)> {
+   using Class = const C;
 };
+template <class R, class C, class... A>
+struct MemberFn<R (C::*)(A...) const noexcept> : MemberFn<R (C::*)(A...) const> {};
 
-// val: read at its own width, whatever the pointer's alignment.
-template <>
-struct Arg<std::uint32_t> {
-   static std::uint32_t from(void* p) {
-      std::uint32_t v;
-      std::memcpy(&v, p, sizeof v);
-      return v;
-   }
-};
+template <auto F>
+using ArgsOf = typename MemberFn<decltype(F)>::Args;
+template <auto F>
+inline constexpr std::size_t arityOf = std::tuple_size_v<ArgsOf<F>>;
 
-template <>
-struct Arg<std::uint16_t> {
-   static std::uint16_t from(void* p) {
-      std::uint16_t v;
-      std::memcpy(&v, p, sizeof v);
-      return v;
-   }
-};
-
-// byte: any byte value; non-zero is true. Never loaded as a C++ bool.
-template <>
-struct Arg<bool> {
-   static bool from(void* p) {
-      std::uint8_t b;
-      std::memcpy(&b, p, 1);
-      return b != 0;
-   }
-};
-
-// byte: an 8-bit enum (an output format, a command variant) with any value.
-template <class E>
-requires(std::is_enum_v<E> && sizeof(E) == 1) struct Arg<E> {
-   static E from(void* p) {
-      std::uint8_t b;
-      std::memcpy(&b, p, 1);
-      return static_cast<E>(b);
-   }
-};
-
-// val: the output descriptor of reflective construction.
-template <>
-struct Arg<int> {
-   static int from(void* p) {
-      int v;
-      std::memcpy(&v, p, sizeof v);
-      return v;
-   }
-};
-
-// ref: a value type passed by reference, read in place.
-template <>
-struct Arg<LabelSharing::InLifParser> {
-   static const LabelSharing::InLifParser& from(void* p) {
-      return *static_cast<const LabelSharing::InLifParser*>(p);
-   }
-};
-
-// Calls a member function with its arguments taken from the argument array.
-template <class R, class... A>
-R callWithArgs(CliHelper& s, R (CliHelper::*f)(A...), void* args) {
+// Calls F on the call's object with its arguments taken from the argument
+// array. Handles made for the call are temporaries: an exception releases them.
+template <auto F>
+decltype(auto) invoke(const Pindle::MemberCall& c, void* args) {
+   using Fn = MemberFn<decltype(F)>;
+   auto& self = static_cast<typename Fn::Class&>(c.object);
    [[maybe_unused]] void** a = static_cast<void**>(args);
-   return [&]<std::size_t... I>(std::index_sequence<I...>)->R {
-      return (s.*f)(Arg<std::remove_cvref_t<A>>::from(a[I])...);
+   return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
+      return (self.*F)(Arg<std::tuple_element_t<I, typename Fn::Args>>::from(a[I])...);
    }
-   (std::index_sequence_for<A...>{});
+   (std::make_index_sequence<arityOf<F>>{});
 }
 
-template <class T>
-void store(void* slot, const T& v) {
-   std::memcpy(slot, &v, sizeof v);
+// Runs F and places its result by its form; nothing reaches the slot when F throws.
+template <auto F, bool Encode = false>
+std::uint8_t call(const Pindle::MemberCall& c) {
+   using R = typename MemberFn<decltype(F)>::Return;
+   if constexpr (std::is_void_v<R>) {
+      invoke<F>(c, c.args);
+      return Pindle::Res::done;
+   } else {
+      return ResultOf<R, Encode>::put(c.result, invoke<F>(c, c.args));
+   }
 }
 
-// The raw object pointer, its reference passing to the caller.
-template <class T>
-std::uint8_t putRaw(void* slot, Pindle::Ptr<T> h) {
-   void* raw = const_cast<void*>(static_cast<const void*>(h.release()));
-   store(slot, raw);
+// One parameter name per template argument, kept as static text.
+template <std::size_t N>
+struct FixedString {
+   char chars[N] = {};
+   constexpr FixedString() = default;
+   constexpr FixedString(const char (&s)[N]) {
+      for (std::size_t i = 0; i < N; ++i) chars[i] = s[i];
+   }
+};
+
+template <FixedString... N>
+struct Names {
+   static constexpr std::size_t count = sizeof...(N);
+   static constexpr std::array<const char*, count> list{N.chars...};
+};
+
+template <auto F, class N>
+struct MethodParams {
+   static_assert(N::count == arityOf<F>, "a member record names each parameter once");
+   static constexpr auto records = [] {
+      if constexpr (N::count != arityOf<F>) {
+         return std::array<Pindle::ParamRecord, 0>{};
+      } else {
+         return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            static_assert(((Arg<std::tuple_element_t<I, ArgsOf<F>>>::type != nullptr) && ...),
+                          "a parameter type without VELK_TYPE_NAME");
+            return std::array<Pindle::ParamRecord, N::count>{
+                param<std::tuple_element_t<I, ArgsOf<F>>>(N::list[I])...};
+         }
+         (std::make_index_sequence<N::count>{});
+      }
+   }();
+};
+
+template <auto F, class N, bool Encode = false>
+constexpr Pindle::MemberRecord method(std::uint16_t fieldId, const char* name) {
+   using R = ResultOf<typename MemberFn<decltype(F)>::Return, Encode>;
+   static_assert(R::type != nullptr, "a result type without VELK_TYPE_NAME");
+   return {fieldId,
+           name,
+           Pindle::MemberKind::memberFunction,
+           MethodParams<F, N>::records,
+           R::kind,
+           R::type,
+           &call<F, Encode>,
+           R::slot()};
+}
+
+template <const char* Text>
+std::uint8_t constantText(const Pindle::MemberCall& c) {
+   *static_cast<Pindle::String*>(c.result) = Text;
    return Pindle::Res::done;
 }
 
-template <class T>
-std::uint8_t putEncoded(void* slot, const Pindle::Ptr<T>& h) {
-   return Pindle::Inspect::opResEncRelNode(slot, h.ptr());
+// A header operation answered with its constant text; F is the member that
+// returns the same text, named so that the record cannot outlive it.
+template <auto F, const char* Text>
+constexpr Pindle::MemberRecord header(std::uint16_t fieldId, const char* name) {
+   static_assert(arityOf<F> == 0 &&
+                 std::is_same_v<typename MemberFn<decltype(F)>::Return, Pindle::String>);
+   using R = Result<Pindle::String>;
+   return {fieldId,
+           name,
+           Pindle::MemberKind::memberFunction,
+           {},
+           R::kind,
+           R::type,
+           &constantText<Text>,
+           R::slot()};
 }
 
-template <bool Encoded, class T>
-std::uint8_t putHandle(void* slot, Pindle::Ptr<T> h) {
-   if constexpr (Encoded) {
-      return putEncoded(slot, h);
-   } else {
-      return putRaw(slot, std::move(h));
-   }
-}
-
-// A handle construction attribute (raw pointer) or, with Encoded, through the encoder.
-template <auto Reader, bool Encoded = false>
-std::uint8_t handleAttribute(const Pindle::MemberCall& c) {
-   return putHandle<Encoded>(c.result, (self(c).*Reader)());
+// A read-only attribute read through its reader; typeName where the result
+// type has no declared name.
+template <auto Reader, bool Encode = false>
+constexpr Pindle::MemberRecord attribute(
+    std::uint16_t fieldId, const char* name, Pindle::MemberKind kind,
+    const char* typeName = ResultOf<typename MemberFn<decltype(Reader)>::Return, Encode>::type) {
+   using R = ResultOf<typename MemberFn<decltype(Reader)>::Return, Encode>;
+   return {fieldId, name, kind, {}, R::kind, typeName, &call<Reader, Encode>, R::slot()};
 }
 
 // An instantiating attribute: read, the setter, the deleter.
-template <auto Reader, auto Setter, auto Deleter, bool Encoded>
+template <auto Reader, auto Setter, auto Deleter, bool Encode>
 std::uint8_t instantiatingAttribute(const Pindle::MemberCall& c) {
-   CliHelper& s = self(c);
+   using R = ResultOf<typename MemberFn<decltype(Reader)>::Return, Encode>;
    switch (c.op) {
       case Pindle::Op::read:
-         return putHandle<Encoded>(c.result, (s.*Reader)());
+         return R::put(c.result, invoke<Reader>(c, nullptr));
       case Pindle::Op::set:
-         return putHandle<Encoded>(c.result, callWithArgs(s, Setter, c.args));
+         return R::put(c.result, invoke<Setter>(c, c.args));
       case Pindle::Op::del:
-         return putHandle<Encoded>(c.result, (s.*Deleter)());
+         return R::put(c.result, invoke<Deleter>(c, nullptr));
    }
    return Pindle::Res::notAllowed;
 }
 
-template <class F>
-struct AssignedArg;
-template <class A>
-struct AssignedArg<void (CliHelper::*)(const Pindle::Ptr<A>&)> {
-   using Object = A;
-};
-
 // An assigned attribute: read, or take the object whose raw pointer args is.
-template <auto Reader, auto Assign, bool Encoded>
+template <auto Reader, auto Assign, bool Encode>
 std::uint8_t assignedAttribute(const Pindle::MemberCall& c) {
-   CliHelper& s = self(c);
    if (c.op == Pindle::Op::set) {
-      using Object = typename AssignedArg<decltype(Assign)>::Object;
-      (s.*Assign)(Pindle::Ptr<Object>(static_cast<Object*>(c.args)));
+      void* object[] = {c.args};
+      invoke<Assign>(c, object);
       return Pindle::Res::done;
    }
-   return putHandle<Encoded>(c.result, (s.*Reader)());
+   return call<Reader, Encode>(c);
 }
 
-// A member function called with its arguments from the argument array; a bool
-// result goes in the slot as one byte, no result writes nothing.
-template <auto F>
-std::uint8_t call(const Pindle::MemberCall& c) {
-   using R = decltype(callWithArgs(self(c), F, c.args));
-   if constexpr (std::is_void_v<R>) {
-      callWithArgs(self(c), F, c.args);
-   } else {
-      static_assert(std::is_same_v<R, bool>, "a result kind without a slot form");
-      const std::uint8_t b = callWithArgs(self(c), F, c.args) ? 1 : 0;
-      store(c.result, b);
-   }
-   return Pindle::Res::done;
-}
-
-std::uint8_t name(const Pindle::MemberCall& c);
-std::uint8_t outputFileDescriptor(const Pindle::MemberCall& c);
-std::uint8_t inLifParser(const Pindle::MemberCall& c);
-std::uint8_t oldestFap(const Pindle::MemberCall& c);
 std::uint8_t glemTable(const Pindle::MemberCall& c);
 std::uint8_t allIsemEntriesFromShadow(const Pindle::MemberCall& c);
 std::uint8_t alreadyDisplayedLocalPatches(const Pindle::MemberCall& c);
 
 }  // namespace Hardware::VelkTunnel::Handlers
+
+// A member function of Class, or of the command entity.
+#define VELK_MEMBER_OF(Class, fieldId, fn, ...)                                                    \
+   ::Hardware::VelkTunnel::Handlers::method<&Class::fn,                                            \
+                                            ::Hardware::VelkTunnel::Handlers::Names<__VA_ARGS__>>( \
+       fieldId, #fn)
+#define VELK_METHOD(fieldId, fn, ...) \
+   VELK_MEMBER_OF(::Hardware::VelkTunnel::CliHelper, fieldId, fn __VA_OPT__(, ) __VA_ARGS__)
+// As VELK_METHOD, the handle result through the runtime's encoder.
+#define VELK_METHOD_ENCODED(fieldId, fn, ...)                                                     \
+   ::Hardware::VelkTunnel::Handlers::method<&::Hardware::VelkTunnel::CliHelper::fn,               \
+                                            ::Hardware::VelkTunnel::Handlers::Names<__VA_ARGS__>, \
+                                            true>(fieldId, #fn)
+#define VELK_HEADER_OF(Class, fieldId, fn, text) \
+   ::Hardware::VelkTunnel::Handlers::header<&Class::fn, text>(fieldId, #fn)
+#define VELK_HEADER(fieldId, fn, text) \
+   VELK_HEADER_OF(::Hardware::VelkTunnel::CliHelper, fieldId, fn, text)

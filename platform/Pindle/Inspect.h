@@ -69,11 +69,25 @@ inline constexpr std::uint8_t keyAbsent = 4;
 // Whether a member of that kind takes the operation code.
 bool operationAllowed(MemberKind kind, std::uint8_t op) noexcept;
 
+// How a generic caller (a fuzzer, a test walking every member) makes a value
+// of a parameter's or result's type in raw storage and unmakes it again:
+// construct gives the type's default value, destroy ends its life (for a
+// handle slot it also drops the reference the slot received). Empty where
+// there is no storage: an obj parameter is the raw pointer itself (null by
+// default), a call without result leaves the slot alone.
+struct ValueOps {
+   std::uint32_t size = 0;
+   std::uint32_t alignment = 0;
+   void (*construct)(void* at) = nullptr;
+   void (*destroy)(void* at) = nullptr;
+};
+
 struct ParamRecord {
    const char* name;
    const char* type;  // the parameter's type by its qualified name
    ParamPass pass;
-   std::uint8_t width;  // bytes read for val and byte; 0 for ref and obj
+   std::uint8_t width;   // bytes read for val and byte; 0 for ref and obj
+   ValueOps value = {};  // a default argument of the type
 };
 
 // One call of a member's handler: the operands of inspectOperation.
@@ -96,6 +110,8 @@ struct MemberRecord {
    const char* resultType;
    // Runs an allowed operation; the type's dispatcher calls it after its checks.
    std::uint8_t (*handler)(const MemberCall& call);
+   // The slot a read or a call fills (collections: the slot of a read).
+   ValueOps resultSlot = {};
 };
 
 // Names a member: its module and its index in the module's member table.

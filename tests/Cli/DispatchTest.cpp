@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
-#include <set>
-#include <stdexcept>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "VelkTunnel/Cli/CliModule.h"
 #include "support/CliHelperFixture.h"
@@ -10,26 +13,248 @@
 namespace {
 
 using Hardware::VelkTunnel::CliHelper;
+using Pindle::ParamPass;
+using Pindle::ResultKind;
 using velktest::Params;
 
-enum class Kind { none, construction, computed, instantiating, assigned, collection, function };
+enum class Kind { construction, computed, instantiating, assigned, collection, function };
 
-// The kind of each field id as the interface defines it; member functions
-// whose views are not built yet have no record and answer 2 like the 18
-// unreflected ids.
-Kind kindOf(int id) {
-   static const std::set<int> assigned = {241, 242, 252, 253, 266};
-   static const std::set<int> collections = {263, 315, 320};
-   // The member functions built so far.
-   static const std::set<int> functions = {133, 135, 175, 238};
-   if (id < 130 || id > 322) return Kind::none;
-   if (id == 130 || id == 131 || (id >= 267 && id <= 314)) return Kind::construction;
-   if (id == 319) return Kind::computed;
-   if (functions.count(id)) return Kind::function;
-   if (id >= 132 && id <= 238) return Kind::none;
-   if (assigned.count(id)) return Kind::assigned;
-   if (collections.count(id)) return Kind::collection;
-   return Kind::instantiating;
+struct P {
+   ParamPass pass;
+   int width;
+};
+constexpr P ref{ParamPass::ref, 0}, obj{ParamPass::obj, 0}, byte{ParamPass::byte, 1},
+    v2{ParamPass::val, 2}, v4{ParamPass::val, 4}, v8{ParamPass::val, 8};
+
+struct Row {
+   int id;
+   const char* name;
+   Kind kind;
+   std::vector<P> params;  // collections: the key, then what a set takes
+   ResultKind result;
+};
+
+constexpr Kind F = Kind::function, I = Kind::instantiating, A = Kind::assigned;
+constexpr ResultKind none = ResultKind::none, text = ResultKind::text,
+                     boolean = ResultKind::boolean, value = ResultKind::value,
+                     handle = ResultKind::handle, encoded = ResultKind::encodedHandle;
+
+// The entity's interface, one row per field id that has a member record.
+const std::vector<Row>& interface() {
+   static const std::vector<Row> rows = [] {
+      std::vector<Row> r = {
+          {130, "name", Kind::construction, {}, text},
+          {131, "gantry", Kind::construction, {}, encoded},
+          {132, "maybeZeroFieldsInEsemKey", F, {ref}, value},
+          {133, "doInitInLifFeatureSms", F, {}, none},
+          {134, "doInitPwxDecapInfoTable", F, {}, none},
+          {135, "doInit", F, {}, boolean},
+          {136, "vniToVsiHeader", F, {}, text},
+          {137, "vsiToVniHeader", F, {}, text},
+          {138, "vsiToVniHeaderGen3", F, {}, text},
+          {139, "vsiToVniHeaderGen4", F, {}, text},
+          {140, "vtepToFecHeader", F, {}, text},
+          {141, "decapGroupHeader", F, {}, text},
+          {142, "greTunnelTcamHeader", F, {}, text},
+          {143, "vniToVsiEntry", F, {v4}, text},
+          {144, "vsiToVniEntry", F, {v4}, text},
+          {145, "vsiToVniEntryGen3", F, {v4}, text},
+          {146, "vsiToVniEntryGen4", F, {v4}, text},
+          {147, "vtepToFecEntry", F, {ref}, text},
+          {148, "ipv4VtepToFecEntry", F, {ref}, text},
+          {149, "ipv6VtepToFecEntry", F, {ref}, text},
+          {150, "vniToVsiTable", F, {}, text},
+          {151, "vsiToVniTable", F, {}, text},
+          {152, "vsiToVniTableGen3", F, {}, text},
+          {153, "vsiToVniTableGen4", F, {}, text},
+          {154, "vtepToFecTable", F, {}, text},
+          {155, "ipv4VtepToFecTable", F, {}, text},
+          {156, "ipv6VtepToFecTable", F, {}, text},
+          {157, "decapGroups", F, {}, text},
+          {159, "srv6EndpointBrief", F, {ref, byte, byte}, none},
+          {160, "isCounterInformationValid", F, {ref}, boolean},
+          {162, "srv6EndpointDetail", F, {ref, byte, byte}, none},
+          {163, "greTunnelTcamEntries", F, {}, text},
+          {164, "populateVrfIdToVrfNameMap", F, {}, none},
+          {167, "subIntfMapping", F, {byte, byte}, none},
+          {168, "subIntfEntryHelper", F, {v8, v8, obj, obj, v2, byte}, encoded},
+          {169, "subIntfL2L3EntryHelper", F, {v8, v8, obj, obj, v2}, encoded},
+          {170, "subIntfL3EntryHelper", F, {v8, v8, obj, obj, v2}, encoded},
+          {171, "subIntfL2EntryHelper", F, {v8, v8, obj, obj, v2}, encoded},
+          {172, "subIntfL2L3Encap", F, {obj}, value},
+          {173, "subIntfL2L3ISemKey", F, {v8, v4, ref}, value},
+          {174, "unmatchedSubIntfLifIndex", F, {v8}, value},
+          {175, "populateGlemTables", F, {}, none},
+          {176, "pwxLocal", F, {ref}, text},
+          {177, "pwxEncap", F, {ref}, text},
+          {178, "pwxEncapEntry", F, {ref, byte, v8}, text},
+          {179, "pwxDecap", F, {ref}, text},
+          {180, "pwxDecapEntry", F, {ref}, text},
+          {181, "pwxStatus", F, {ref}, text},
+          {182, "pwxStatusHeader", F, {}, text},
+          {183, "pwxStatusEntry", F, {ref, ref}, text},
+          {184, "pwxStatusEntryFormat", F, {ref, v8, ref}, text},
+          {185, "pwxOut", F, {ref, byte, byte}, text},
+          {186, "pwxEntry", F, {ref, byte, byte}, text},
+          {187, "pweUsesDefaultPortLifSm", F, {ref}, boolean},
+          {188, "pwEncapPortInLifIndex", F, {v8}, value},
+          {189, "pwEncapTaggedInLifIndex", F, {v8, v2, v2, byte, byte}, value},
+          {190, "pwEncapUntaggedInLifIndex", F, {v8}, value},
+          {191, "pwDecapInLifIndex", F, {v4, byte}, value},
+          {192, "pwEgressInfo", F, {ref, v2}, value},
+          {193, "populateRifIndexToVrfMap", F, {}, none},
+          {195, "evpnMplsDecap", F, {byte, byte}, none},
+          {197, "mvpnDecap", F, {byte}, none},
+          {198, "evpnMplsEncapEntryForIntf", F, {v2, v8, v2, ref}, value},
+          {201, "evpnMplsEncap", F, {byte}, none},
+          {202, "showLabelSharingIsem", F, {byte, byte, ref}, none},
+          {203, "allLabelSharingRequests", F, {}, value},
+          {204, "fapIsKite", F, {v2}, boolean},
+          {205, "initAllIsemEntriesFromShadow", F, {}, none},
+          {206, "showLabelSharingLifShadow", F, {byte, byte, ref}, none},
+          {207, "showLabelSharingPpmcL2Shadow", F, {byte}, none},
+          {208, "pwxHeader", F, {ref}, text},
+          {209, "pvlanHeader", F, {}, text},
+          {210, "pvlanStatus", F, {}, text},
+          {211, "pvlanInterfacesHeader", F, {}, text},
+          {212, "pvlanInterfacesStatus", F, {}, text},
+          {213, "underlayMrouteV4HeaderStr", F, {}, text},
+          {214, "underlayMrouteV6HeaderStr", F, {}, text},
+          {217, "underlayMrouteV4HwEntries", F, {}, value},
+          {218, "underlayMrouteV6HwEntries", F, {}, value},
+          {223, "underlayMroute", F, {byte}, none},
+          {224, "vrfSelectionInLifHeader", F, {}, text},
+          {225, "printVrfSelectionInLifLegend", F, {}, text},
+          {227, "vrfSelectionInLif", F, {byte}, none},
+          {228, "vrfSelectionInLifLegend", F, {byte}, none},
+          {232, "vrfSelectionTcam", F, {byte}, none},
+          {233, "debugPrintSemTables", F, {}, none},
+          {234, "iveProfileStatus", F, {v4}, text},
+          {235, "iveProfileStatusHeader", F, {}, text},
+          {236, "eveProfileStatus", F, {v4, byte}, text},
+          {237, "eveProfileStatusHeader", F, {}, text},
+          {238, "showTpid", F, {byte}, none},
+          {239, "hwShadow", I, {ref}, encoded},
+          {240, "epniIsidShadow", I, {ref, obj, obj}, handle},
+          {241, "eedbAcShadow", A, {}, encoded},
+          {242, "eedbAcSviEgressShadow", A, {}, handle},
+          {243, "evecShadow", I, {ref, obj, obj, obj}, handle},
+          {244, "lifShadow", I, {ref, obj, obj, obj}, handle},
+          {245, "ivecShadow", I, {ref, obj, obj, obj}, handle},
+          {246, "fheiIveSizeShadow", I, {ref, obj, obj, obj}, handle},
+          {247, "ivectShadow", I, {ref, obj, obj, obj}, handle},
+          {248, "tpidShadow", I, {ref, obj, obj}, handle},
+          {249, "iVlanDomainShadow", I, {ref, obj, obj, obj}, handle},
+          {250, "defaultPortLifShadow", I, {ref, obj, obj, obj}, handle},
+          {251, "lifProfileAttrTable", I, {ref, obj, obj}, handle},
+          {252, "glemShadow", A, {}, handle},
+          {253, "ppmcShadow", A, {}, handle},
+          {254, "lemShadow", I, {ref, obj, obj, ref, obj, obj, byte}, handle},
+          {255, "tableManager", I, {ref, obj, v4, v4}, handle},
+          {256, "semShadow", I, {ref}, handle},
+          {257, "aradTcamHwStatus", I, {ref}, handle},
+          {258, "tunnelTerminationTcamShadow", I, {ref, obj, obj, obj}, encoded},
+          {259, "tunnelTerminationTcamActionShadow", I, {ref, obj, obj, obj}, handle},
+          {260, "ip6VrfSelectionTcamHwStatus", I, {ref}, handle},
+          {261, "ip6VrfSelectionTcamShadow", I, {ref, obj, obj, obj}, encoded},
+          {262, "ip6VrfSelectionActionShadow", I, {ref, obj, obj, obj}, encoded},
+          {263, "glemTable", Kind::collection, {ref, ref}, value},
+          {264, "fapRevProperties", I, {}, handle},
+          {265, "pmToVdStatus", I, {}, handle},
+          {266, "gantryChunk", A, {}, handle},
+          {315, "allIsemEntriesFromShadow", Kind::collection, {v2, v2}, handle},
+          {316, "mdbCapabilitiesMockConfig", I, {}, handle},
+          {317, "mdbCapabilitiesMockStatus", I, {}, handle},
+          {318, "mdbCapabilitiesMockSm", I, {obj, obj, obj}, handle},
+          {319, "oldestFap", Kind::computed, {}, value},
+          {320, "alreadyDisplayedLocalPatches", Kind::collection, {ref, byte}, boolean},
+          {321, "vlanPhyIntfConfigDir", I, {ref}, handle},
+          {322, "vlanPhyIntfConfigLibSm", I, {obj, obj, obj}, handle},
+      };
+      // Construction parameters 3 to 50: handles but for the output descriptor and the layout.
+      const char* names[] = {"subIntfConfigDir",
+                             "subIntfStatusDir",
+                             "vlanDomainStatus",
+                             "bridgingConfig",
+                             "lagConfig",
+                             "velkSystemStatus",
+                             "mdbStatus",
+                             "ethLagIntfStatusDir",
+                             "vxlanControllerConfig",
+                             "vlanToVniMapConfig",
+                             "pweStatus",
+                             "pwePortConnector",
+                             "pweLfib",
+                             "pwxDecapInfoTable",
+                             "intfEncapServiceIntf",
+                             "serviceIntfFwdInfo",
+                             "pwxAcStatusColl",
+                             "pwxAcDestCliInfoColl",
+                             "vrfToRifIndexMapConfig",
+                             "unmatchedSubIntfDefaultLifConfig",
+                             "evpnStatus",
+                             "routingHwRouteStatus",
+                             "subIntfOutLifStatus",
+                             "tcamGrantStatus",
+                             "tcamSharingConfig",
+                             "tcamSharingConfigKite",
+                             "tcamSharingConfigInLif",
+                             "inLifFeatureRequestInputDir",
+                             "pmfInfo",
+                             "intfVlanIdTable",
+                             "defaultPortLifMapping",
+                             "privateVlanStatus",
+                             "vtiStatusDir",
+                             "vxlanVidToFidMap",
+                             "fidClassToFidStatus",
+                             "outputFileDescriptor",
+                             "l3EsemConfig",
+                             "inLifParser",
+                             "globalTpidProfileConfig",
+                             "ivectTable",
+                             "ivecTable",
+                             "ivecMapping",
+                             "evecMapping",
+                             "evecStatus",
+                             "srv6EndpointConfig",
+                             "sidToSoidMapConfig",
+                             "counterEngineStatus",
+                             "srv6CountersTable"};
+      static_assert(std::size(names) == 48);
+      for (int i = 0; i < 48; ++i) {
+         const int id = 267 + i;
+         r.push_back(
+             {id, names[i], Kind::construction, {}, id == 302 || id == 304 ? value : handle});
+      }
+      std::sort(r.begin(), r.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
+      return r;
+   }();
+   return rows;
+}
+
+const Row* rowOf(int id) {
+   for (const Row& r : interface()) {
+      if (r.id == id) return &r;
+   }
+   return nullptr;
+}
+
+Kind kindOf(Pindle::MemberKind k) {
+   switch (k) {
+      case Pindle::MemberKind::constructionAttribute:
+         return Kind::construction;
+      case Pindle::MemberKind::computedAttribute:
+         return Kind::computed;
+      case Pindle::MemberKind::instantiatingAttribute:
+         return Kind::instantiating;
+      case Pindle::MemberKind::assignedAttribute:
+         return Kind::assigned;
+      case Pindle::MemberKind::collection:
+         return Kind::collection;
+      case Pindle::MemberKind::memberFunction:
+         return Kind::function;
+   }
+   return Kind::function;
 }
 
 std::uint8_t expectedCode(Kind k, int op) {
@@ -37,8 +262,6 @@ std::uint8_t expectedCode(Kind k, int op) {
       return std::find(ops.begin(), ops.end(), op) != ops.end() ? 0 : 1;
    };
    switch (k) {
-      case Kind::none:
-         return 2;
       case Kind::construction:
       case Kind::computed:
          return allowed({0});
@@ -54,106 +277,119 @@ std::uint8_t expectedCode(Kind k, int op) {
    return 2;
 }
 
-// Arguments built from the member record: strings, numbers and bytes point to
-// zeroed storage, handles are null.
-struct CallEnv {
-   Pindle::String text = "x";
-   std::uint64_t zero = 0;
-   std::vector<void*> args;
-   Hardware::Velk::FapGlobalOutlif glemKey{1, 2};
-   Hardware::Velk::EmLocalOutlif glemValue{3, 4};
+// One value made and unmade through a record's ValueOps, on bytes that show
+// whether anything wrote to them.
+class Made {
+public:
+   explicit Made(const Pindle::ValueOps& ops) : ops_(ops) {
+      std::memset(bytes_, 0xab, sizeof bytes_);
+      if (ops_.construct) ops_.construct(bytes_);
+   }
+   ~Made() {
+      if (ops_.destroy) ops_.destroy(bytes_);
+   }
+   Made(const Made&) = delete;
+   Made& operator=(const Made&) = delete;
+   void* ptr() { return bytes_; }
+   std::vector<unsigned char> bytes() const { return {bytes_, bytes_ + sizeof bytes_}; }
+
+private:
+   Pindle::ValueOps ops_;
+   alignas(std::max_align_t) unsigned char bytes_[256];
+};
+
+// Default arguments of a record's parameters, made from the record alone.
+struct Args {
+   std::vector<std::unique_ptr<Made>> values;
+   std::vector<void*> pointers;
+   explicit Args(std::span<const Pindle::ParamRecord> params) {
+      for (const auto& p : params) {
+         if (p.pass == ParamPass::obj) {
+            pointers.push_back(nullptr);
+         } else {
+            values.push_back(std::make_unique<Made>(p.value));
+            pointers.push_back(values.back()->ptr());
+         }
+      }
+   }
+};
+
+constexpr Pindle::ValueOps u32Slot{4, 4, [](void* at) { std::memset(at, 0, 4); }, nullptr};
+
+// Calls a member generically: the key and arguments from its parameter
+// records, the slot from its result record (count, version and has: 4 and 1 bytes).
+struct GenericCall {
+   std::uint8_t code;
+   bool slotUntouched;
+};
+GenericCall callGenerically(CliHelper& e, const Pindle::MemberRecord& m, int op) {
+   Args args(m.params);
    void* key = nullptr;
-   void* argp = nullptr;
-
-   explicit CallEnv(const Pindle::MemberRecord* m, int op) {
-      if (!m) return;
-      for (const auto& p : m->params) {
-         args.push_back(p.pass == Pindle::ParamPass::ref && std::string(p.type) == "Pindle::String"
-                            ? static_cast<void*>(&text)
-                        : p.pass == Pindle::ParamPass::obj ? nullptr
-                                                           : static_cast<void*>(&zero));
-      }
-      argp = args.data();
-      if (m->fieldId == 263) {
-         key = &glemKey;
-         argp = &glemValue;
-      } else if (m->fieldId == 315) {
-         key = &zero;
-      } else if (m->fieldId == 320) {
-         key = &text;
-         argp = &zero;
-      } else if (m->kind == Pindle::MemberKind::assignedAttribute) {
-         argp = nullptr;  // the new object's raw pointer: null is allowed
-      }
-      (void)op;
+   void* argp = args.pointers.data();
+   if (m.kind == Pindle::MemberKind::collection) {
+      key = args.pointers[0];
+      const bool instantiates = m.result == ResultKind::handle;
+      argp = instantiates ? static_cast<void*>(&args.pointers[1]) : args.pointers[1];
+   } else if (m.kind == Pindle::MemberKind::assignedAttribute) {
+      argp = nullptr;  // the new object's raw pointer: null is allowed
    }
-};
-
-// A result slot of every shape a result can take, each with a sentinel.
-struct Slot {
-   Pindle::String text = "sentinel";
-   Hardware::Velk::EmLocalOutlif local{7, 7};
-   Hardware::VelkTunnel::LabelSharing::InLifParser parser = [] {
-      Hardware::VelkTunnel::LabelSharing::InLifParser p;
-      p.qos.width = 99;
-      return p;
-   }();
-   alignas(8) unsigned char raw[16];
-   Slot() { std::memset(raw, 0xab, sizeof raw); }
-
-   void* forRecord(const Pindle::MemberRecord* m, int op) {
-      if (!m) return raw;
-      if (m->fieldId == 130) return &text;
-      if (m->fieldId == 304) return &parser;
-      if (m->fieldId == 263 && (op == 0 || op == 2 || op == 28)) return &local;
-      return raw;
-   }
-   bool untouched() const {
-      for (unsigned char b : raw) {
-         if (b != 0xab) return false;
-      }
-      return text == "sentinel" && local == Hardware::Velk::EmLocalOutlif{7, 7} &&
-             parser.qos.width == 99;
-   }
-   void releaseHandle(const Pindle::MemberRecord* m, int op) {
-      bool handle = m &&
-                    (m->result == Pindle::ResultKind::handle ||
-                     m->result == Pindle::ResultKind::encodedHandle) &&
-                    op != 3 && op != 4 && op != 5 && m->fieldId != 320 &&
-                    !(m->kind == Pindle::MemberKind::collection && op == 1 && m->fieldId != 315) &&
-                    !(m->kind == Pindle::MemberKind::assignedAttribute && op == 1);
-      if (!handle) return;
-      void* p;
-      std::memcpy(&p, raw, sizeof p);
-      velktest::adoptRaw(p);
-   }
-};
+   const bool small = m.kind == Pindle::MemberKind::collection && op >= 3 && op <= 5;
+   Made slot(small ? u32Slot : m.resultSlot);
+   const auto before = slot.bytes();
+   const std::uint8_t code = e.inspectField(slot.ptr(), static_cast<std::uint16_t>(m.fieldId),
+                                            static_cast<std::uint8_t>(op), key, argp);
+   return {code, slot.bytes() == before};
+}
 
 const Pindle::MemberRecord* recordFor(int id) {
    auto f = Pindle::Inspect::memberByFieldId(Hardware::VelkTunnel::cliHelperType, id);
    return f ? f->member() : nullptr;
 }
 
-TEST(Dispatch, ResultCodesAndSlotsFollowTheMemberKinds) {
+// Every field id either is not built (no record, 2 for every operation) or is
+// built as its row says; then each operation is called with default arguments.
+TEST(Dispatch, EachFieldIsNotBuiltOrBuiltAsItsRowSays) {
+   EXPECT_EQ(interface().size(), 175u);
    const int ops[] = {0, 1, 2, 3, 4, 5, 10, 28, 77};
    for (int id = 129; id <= 323; ++id) {
       const Pindle::MemberRecord* m = recordFor(id);
-      EXPECT_EQ(m != nullptr, kindOf(id) != Kind::none) << "record of " << id;
+      const Row* row = rowOf(id);
+      Params p;
+      auto e = p.create();
+      if (!m) {
+         for (int op : ops) {
+            std::uint64_t slot = 0xabab;
+            EXPECT_EQ(e->inspectField(&slot, static_cast<std::uint16_t>(id),
+                                      static_cast<std::uint8_t>(op), nullptr, nullptr),
+                      2)
+                << "field " << id << " op " << op;
+            EXPECT_EQ(slot, 0xababu);
+         }
+         continue;
+      }
+      ASSERT_NE(row, nullptr) << "field " << id << " has a record but no place in the interface";
+      EXPECT_STREQ(m->name, row->name) << id;
+      EXPECT_EQ(kindOf(m->kind), row->kind) << row->name;
+      EXPECT_EQ(m->result, row->result) << row->name;
+      EXPECT_NE(m->resultType, nullptr) << row->name;
+      ASSERT_EQ(m->params.size(), row->params.size()) << row->name;
+      for (std::size_t i = 0; i < row->params.size(); ++i) {
+         EXPECT_EQ(m->params[i].pass, row->params[i].pass) << row->name << " parameter " << i;
+         EXPECT_EQ(m->params[i].width, row->params[i].width) << row->name << " parameter " << i;
+         EXPECT_NE(m->params[i].type, nullptr) << row->name << " parameter " << i;
+         if (m->params[i].pass != ParamPass::obj) {
+            EXPECT_GT(m->params[i].value.size, 0u) << row->name << " parameter " << i;
+         }
+      }
+      EXPECT_EQ(m->resultSlot.size == 0, row->result == none) << row->name;
       for (int op : ops) {
-         Params p;
-         auto e = p.create();
-         CallEnv env(m, op);
-         Slot slot;
-         std::uint8_t code = e->inspectField(slot.forRecord(m, op), static_cast<std::uint16_t>(id),
-                                             static_cast<std::uint8_t>(op), env.key, env.argp);
-         std::uint8_t want = expectedCode(kindOf(id), op);
+         GenericCall c = callGenerically(*e, *m, op);
+         std::uint8_t want = expectedCode(row->kind, op);
          if (want == 0 && op == 28 && id != 315)
             want = 4;  // a fresh entity's collections are empty
-         EXPECT_EQ(code, want) << "field " << id << " op " << op;
-         if (code != 0) {
-            EXPECT_TRUE(slot.untouched()) << "field " << id << " op " << op;
-         } else {
-            slot.releaseHandle(m, op);
+         EXPECT_EQ(c.code, want) << row->name << " op " << op;
+         if (c.code != 0) {
+            EXPECT_TRUE(c.slotUntouched) << row->name << " op " << op;
          }
       }
    }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Pindle/Inspect.h"
+#include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/NameTables.h"
-#include "VelkTunnel/label_sharing/InLifParser.h"
 
 namespace {
 
@@ -22,30 +22,110 @@ struct Plugin {
    }
 };
 
+struct TypeSlot {
+   const char* name;
+   Pindle::TypeKind kind;
+   std::vector<std::pair<std::string, int>> enumerators;
+};
+
+// The module's 28 types in index order.
+const std::vector<TypeSlot>& cliTypes() {
+   using K = Pindle::TypeKind;
+   static const std::vector<TypeSlot> t = {
+       {"Hardware::VelkTunnel::PwEgressInfo", K::value, {}},
+       {"Hardware::VelkTunnel::EvpnMplsEncapEntry", K::value, {}},
+       {"Hardware::VelkTunnel::EvpnMplsDecapEntry", K::value, {}},
+       {"Hardware::VelkTunnel::L2EvpnMplsDecapLabelType",
+        K::enumeration,
+        {{"imetLabel", 0}, {"evpnLabel", 1}}},
+       {"Hardware::VelkTunnel::L2EvpnMplsDecapEntry", K::value, {}},
+       {"Hardware::VelkTunnel::L2EvpnMplsVlanAwareDecapEntry", K::value, {}},
+       {"Hardware::VelkTunnel::L3EvpnMplsDecapPayloadType",
+        K::enumeration,
+        {{"mplsPayload", 0}, {"ipPayload", 1}}},
+       {"Hardware::VelkTunnel::L3EvpnMplsDecapEntry", K::value, {}},
+       {"Hardware::VelkTunnel::MvpnDecapEntry", K::value, {}},
+       {"Hardware::VelkTunnel::Srv6EndpointUsidEntry", K::value, {}},
+       {"Hardware::VelkTunnel::Srv6EndpointUsidTcamEntry", K::value, {}},
+       {"Hardware::VelkTunnel::Srv6EndpointUsidIsemEntry", K::value, {}},
+       {"Hardware::VelkTunnel::VxlanUnderlayMrouteEntry", K::value, {}},
+       {"Hardware::VelkTunnel::VxlanUnderlayMrouteEntries", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::CommandVariant",
+        K::enumeration,
+        {{"showShadow", 0}, {"showHardware", 1}, {"showDiff", 2}}},
+       {"Hardware::VelkTunnel::LabelSharing::LifShadowCommandVariant",
+        K::enumeration,
+        {{"showPort", 0}, {"showSubInterface", 1}, {"showVlanInterface", 2}}},
+       {"Hardware::VelkTunnel::LabelSharing::PortVlan", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::PortVlanLookup", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::FapIsemEntries", K::entity, {}},
+       {"Hardware::VelkTunnel::LabelSharing::FapRequests", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::Requests", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::InLifField", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::InLifAdditionalData", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::InLifParser", K::value, {}},
+       {"Hardware::VelkTunnel::LabelSharing::IntfFeatureSet", K::entity, {}},
+       {"Hardware::VelkTunnel::LabelSharing::InLifFeatureRequestIntfSet", K::entity, {}},
+       {"Hardware::VelkTunnel::LabelSharing::InLifFeatureRequestPerTcamId", K::entity, {}},
+       {"Hardware::VelkTunnel::CliHelper", K::entity, {}},
+   };
+   return t;
+}
+
+// Each slot is not built (null) or holds its type as the module lists it.
 TEST(StartUp, PluginRegistersTheCliModuleInIndexOrder) {
    Plugin plugin;
    ASSERT_NE(plugin.handle, nullptr) << dlerror();
    const Pindle::ModuleInspectData* cli = Pindle::Inspect::module("Cli");
    ASSERT_NE(cli, nullptr);
-   ASSERT_EQ(cli->types.size(), 28u);
+   ASSERT_EQ(cli->types.size(), cliTypes().size());
+   ASSERT_NE(cli->types[27], nullptr) << "the entity is always built";
    for (std::size_t i = 0; i < cli->types.size(); ++i) {
-      if (cli->types[i]) {
-         EXPECT_EQ(cli->types[i]->index, i) << cli->types[i]->name;
+      const Pindle::TypeDescriptor* t = cli->types[i];
+      if (!t) continue;
+      const TypeSlot& want = cliTypes()[i];
+      EXPECT_STREQ(t->name, want.name) << i;
+      EXPECT_EQ(t->index, i) << want.name;
+      EXPECT_EQ(t->module, cli) << want.name;
+      EXPECT_EQ(t->kind, want.kind) << want.name;
+      std::vector<std::pair<std::string, int>> enumerators;
+      for (const auto& e : t->enumerators) enumerators.emplace_back(e.name, e.value);
+      EXPECT_EQ(enumerators, want.enumerators) << want.name;
+      EXPECT_EQ(Pindle::Inspect::type(want.name), t);
+   }
+}
+
+// Generated from the parameter list: every handle names its object type, the
+// descriptor is read by value and the layout by reference.
+TEST(StartUp, ConstructionParametersNameTheirTypesAndPasses) {
+   Plugin plugin;
+   ASSERT_NE(plugin.handle, nullptr);
+   const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
+   ASSERT_NE(type, nullptr);
+   ASSERT_EQ(type->ctorParams.size(), 50u);
+   for (std::size_t i = 0; i < 50; ++i) {
+      const Pindle::ParamRecord& p = type->ctorParams[i];
+      const Pindle::ParamPass want = i == 0 || i == 39 ? Pindle::ParamPass::ref
+                                     : i == 37         ? Pindle::ParamPass::val
+                                                       : Pindle::ParamPass::obj;
+      EXPECT_EQ(p.pass, want) << p.name;
+      EXPECT_EQ(p.width, i == 37 ? 4 : 0) << p.name;
+      const std::string typeName = p.type;
+      EXPECT_FALSE(typeName.starts_with(":") || typeName.ends_with("Ptr") ||
+                   typeName.ends_with("PtrConst"))
+          << typeName;
+      if (i >= 2) {
+         auto attribute = Pindle::Inspect::member(*type, p.name);
+         ASSERT_TRUE(attribute) << p.name;
+         EXPECT_EQ(attribute->fieldId(), 265 + i) << p.name;
+         EXPECT_EQ(std::string(attribute->member()->resultType), typeName) << p.name;
       }
    }
-   const std::map<std::size_t, std::string> built = {
-       {3, "Hardware::VelkTunnel::L2EvpnMplsDecapLabelType"},
-       {6, "Hardware::VelkTunnel::L3EvpnMplsDecapPayloadType"},
-       {14, "Hardware::VelkTunnel::LabelSharing::CommandVariant"},
-       {15, "Hardware::VelkTunnel::LabelSharing::LifShadowCommandVariant"},
-       {18, "Hardware::VelkTunnel::LabelSharing::FapIsemEntries"},
-       {21, "Hardware::VelkTunnel::LabelSharing::InLifField"},
-       {23, "Hardware::VelkTunnel::LabelSharing::InLifParser"},
-       {27, "Hardware::VelkTunnel::CliHelper"}};
-   for (const auto& [index, name] : built) {
-      ASSERT_NE(cli->types[index], nullptr) << index;
-      EXPECT_EQ(cli->types[index]->name, name);
-   }
+   EXPECT_STREQ(type->ctorParams[2].type, "Interface::SubIntfConfigDir");
+   EXPECT_STREQ(type->ctorParams[10].type, "VxlanController::Config");
+   EXPECT_STREQ(type->ctorParams[23].type, "Routing::Hardware::RouteStatus");
+   EXPECT_STREQ(type->ctorParams[37].type, "I32");
+   EXPECT_STREQ(type->ctorParams[46].type, "Krell::Oxa::OxaPdSrv6EndpointConfig");
 }
 
 TEST(StartUp, ExportedMapsAreReachableByName) {

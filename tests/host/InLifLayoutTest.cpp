@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "VelkTunnel/label_sharing/InLifParser.h"
+#include "VelkTunnel/Cli/InLifParser.h"
 #include "host/InLifLayout.h"
 
 namespace {

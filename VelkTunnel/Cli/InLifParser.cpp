@@ -1,4 +1,4 @@
-#include "VelkTunnel/label_sharing/InLifParser.h"
+#include "VelkTunnel/Cli/InLifParser.h"
 
 #include "VelkTunnel/Cli/CliModule.h"
 
@@ -44,16 +44,7 @@ InLifParser InLifParser::inLifParser() {
    return p;
 }
 
-constinit const Pindle::TypeDescriptor inLifParserType{
-    "Hardware::VelkTunnel::LabelSharing::InLifParser",
-    &cliModule,
-    23,
-    Pindle::TypeKind::value,
-    0,
-    0,
-    {},
-    nullptr,
-    nullptr,
-    {}};
+constinit const Pindle::TypeDescriptor inLifParserType =
+    valueType("Hardware::VelkTunnel::LabelSharing::InLifParser", 23);
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

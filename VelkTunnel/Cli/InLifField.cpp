@@ -1,4 +1,4 @@
-#include "VelkTunnel/label_sharing/InLifField.h"
+#include "VelkTunnel/Cli/InLifField.h"
 
 #include "VelkTunnel/Cli/CliModule.h"
 
@@ -12,16 +12,7 @@ std::string InLifField::stringValue() const {
    return s;
 }
 
-constinit const Pindle::TypeDescriptor inLifFieldType{
-    "Hardware::VelkTunnel::LabelSharing::InLifField",
-    &cliModule,
-    21,
-    Pindle::TypeKind::value,
-    0,
-    0,
-    {},
-    nullptr,
-    nullptr,
-    {}};
+constinit const Pindle::TypeDescriptor inLifFieldType =
+    valueType("Hardware::VelkTunnel::LabelSharing::InLifField", 21);
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Pindle/Inspect.h"
-#include "VelkTunnel/label_sharing/InLifField.h"
+#include "VelkTunnel/Cli/InLifField.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
