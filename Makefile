@@ -1,5 +1,5 @@
 # Plain entry points; see README.md.
-.PHONY: deps build test test-default test-asan fuzz-run bench demo clean
+.PHONY: deps build test test-default test-asan fuzz-run bench-build bench demo clean
 
 JOBS ?= $(shell nproc)
 
@@ -23,13 +23,16 @@ test-asan: deps
 fuzz-run: deps
 	@bash scripts/fuzz.sh
 
-test: test-default test-asan fuzz-run
+test: test-default test-asan bench-build fuzz-run
 
-bench: deps
+# Compiles the benchmarks without running them (part of test).
+bench-build: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	./build/bench/bench/velk_bench --benchmark_min_time=0.1 --benchmark_repetitions=5 \
-	  --benchmark_report_aggregates_only=true
+
+# The table shows each side once; the ratio lines that follow are what pass or fail.
+bench: bench-build
+	./build/bench/bench/velk_bench --benchmark_min_time=0.05
 
 VELK_SHOW = ./build/default/host/velk-show
 

@@ -1,5 +1,6 @@
 // Speed of the command-output writers on a typical four-column view, against
-// plain snprintf (text) and RapidJSON's writer (JSON) producing the same bytes.
+// plain snprintf and a hand formatter (text) and RapidJSON's writer (JSON)
+// producing the same bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <rapidjson/stringbuffer.h>
@@ -7,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -103,50 +105,112 @@ void rapidJsonRows(int fd, rapidjson::StringBuffer& out) {
    benchmark::DoNotOptimize(write(fd, out.GetString(), out.GetSize()));
 }
 
-// The candidate and its baseline must produce the same bytes.
+// The text row written by hand, digits and padding without printf: what a
+// formatter specialised to this one row costs.
+char* putDigits(char* out, std::uint64_t v, int width, char pad) {
+   char digits[20];
+   int n = 0;
+   do {
+      digits[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+   } while (v);
+   for (int i = n; i < width; ++i) *out++ = pad;
+   while (n) *out++ = digits[--n];
+   return out;
+}
+
+char* putRow(char* out, const Row& r) {
+   // %6d
+   const bool negative = r.index < 0;
+   const std::uint64_t magnitude =
+       negative ? std::uint64_t(-std::int64_t{r.index}) : std::uint64_t(r.index);
+   char digits[12];
+   char* d = putDigits(digits, magnitude, 0, ' ');
+   const int length = int(d - digits) + (negative ? 1 : 0);
+   for (int i = length; i < 6; ++i) *out++ = ' ';
+   if (negative) *out++ = '-';
+   out = std::copy(digits, d, out);
+   // " 0x%08x "
+   *out++ = ' ';
+   *out++ = '0';
+   *out++ = 'x';
+   for (int shift = 28; shift >= 0; shift -= 4) *out++ = "0123456789abcdef"[(r.lif >> shift) & 0xf];
+   *out++ = ' ';
+   // %-10s
+   out = std::copy(r.name.begin(), r.name.end(), out);
+   for (std::size_t i = r.name.size(); i < 10; ++i) *out++ = ' ';
+   // " %20lu\n"
+   *out++ = ' ';
+   out = putDigits(out, r.packets, 20, ' ');
+   *out++ = '\n';
+   return out;
+}
+
+void handRows(int fd) {
+   std::vector<char> buffer(1048576);
+   std::size_t used = 0;
+   for (const Row& r : rows()) {
+      // The longest row: the fields at their widths, a name of any length.
+      if (buffer.size() - used < 6 + 1 + 10 + 1 + r.name.size() + 10 + 1 + 20 + 1) {
+         benchmark::DoNotOptimize(write(fd, buffer.data(), used));
+         used = 0;
+      }
+      used = static_cast<std::size_t>(putRow(buffer.data() + used, r) - buffer.data());
+   }
+   benchmark::DoNotOptimize(write(fd, buffer.data(), used));
+}
+
+// The bytes a writer produces.
+template <class Produce>
+std::string capture(Produce produce) {
+   const int fd = memfd_create("porlet-bench", MFD_CLOEXEC);
+   if (fd < 0) return {};
+   produce(fd);
+   std::string text(static_cast<std::size_t>(lseek(fd, 0, SEEK_END)), '\0');
+   if (pread(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) text.clear();
+   close(fd);
+   return text;
+}
+
+// The candidate and its baseline must write the same bytes.
 template <class Candidate, class Baseline>
-bool sameOutput(Candidate candidate, Baseline baseline) {
-   auto capture = [](auto produce) {
-      const int fd = memfd_create("porlet-bench", 0);
-      produce(fd);
-      std::string text(static_cast<std::size_t>(lseek(fd, 0, SEEK_END)), '\0');
-      benchmark::DoNotOptimize(pread(fd, text.data(), text.size(), 0));
-      close(fd);
-      return text;
+velkbench::Check sameBytes(Candidate candidate, Baseline baseline) {
+   return [=]() -> std::string {
+      const std::string c = capture(candidate), b = capture(baseline);
+      if (c.empty()) return "the candidate wrote nothing";
+      return c == b ? std::string()
+                    : std::string("the candidate's bytes differ from the baseline's");
    };
-   return capture(candidate) == capture(baseline);
 }
 
-void BM_PorletText(benchmark::State& state) {
-   if (!sameOutput([](int fd) { porletRows(fd, Agent::OutputFormat::formatText); }, snprintfRows))
-      state.SkipWithError("text differs from snprintf");
-   for (auto _ : state) porletRows(devNull(), Agent::OutputFormat::formatText);
+// Each unit writes every row to /dev/null.
+auto onDevNull(void (*write)(int)) {
+   return [write] {
+      write(devNull());
+      return 0;
+   };
 }
-BENCHMARK(BM_PorletText)->Unit(benchmark::kMillisecond);
 
-void BM_SnprintfText(benchmark::State& state) {
-   for (auto _ : state) snprintfRows(devNull());
+void porletText(int fd) {
+   porletRows(fd, Agent::OutputFormat::formatText);
 }
-BENCHMARK(BM_SnprintfText)->Unit(benchmark::kMillisecond);
-
-void BM_PorletJson(benchmark::State& state) {
-   rapidjson::StringBuffer out;
-   if (!sameOutput([](int fd) { porletRows(fd, Agent::OutputFormat::formatJson); },
-                   [&](int fd) { rapidJsonRows(fd, out); }))
-      state.SkipWithError("JSON differs from RapidJSON");
-   for (auto _ : state) porletRows(devNull(), Agent::OutputFormat::formatJson);
+void porletJson(int fd) {
+   porletRows(fd, Agent::OutputFormat::formatJson);
 }
-BENCHMARK(BM_PorletJson)->Unit(benchmark::kMillisecond);
-
-void BM_RapidJson(benchmark::State& state) {
-   rapidjson::StringBuffer out;
-   for (auto _ : state) rapidJsonRows(devNull(), out);
+void rapidJson(int fd) {
+   // Kept from run to run, as a caller that writes often keeps it.
+   static rapidjson::StringBuffer out;
+   rapidJsonRows(fd, out);
 }
-BENCHMARK(BM_RapidJson)->Unit(benchmark::kMillisecond);
 
-static const bool textRatio =
-    velkbench::requireRatio("porlet_text_vs_snprintf", "BM_PorletText", "BM_SnprintfText", 1.5);
-static const bool jsonRatio =
-    velkbench::requireRatio("porlet_json_vs_rapidjson", "BM_PorletJson", "BM_RapidJson", 1.5);
+const bool textVsHand =
+    velkbench::requireRatio("porlet_text_vs_hand", onDevNull(porletText), onDevNull(handRows),
+                            sameBytes(porletText, handRows), 3.5);
+const bool textVsSnprintf =
+    velkbench::requireRatio("porlet_text_vs_snprintf", onDevNull(porletText),
+                            onDevNull(snprintfRows), sameBytes(porletText, snprintfRows), 1.0);
+const bool jsonVsRapidJson =
+    velkbench::requireRatio("porlet_json_vs_rapidjson", onDevNull(porletJson), onDevNull(rapidJson),
+                            sameBytes(porletJson, rapidJson), 1.2);
 
 }  // namespace

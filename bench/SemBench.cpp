@@ -1,23 +1,20 @@
-// Exact-match shadow reads against in-memory containers over the same entries:
-// keyed lookups against std::unordered_map, a full walk through the views' walk
-// helper against a vector.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cstring>
-#include <random>
+// Exact-match shadow reads on a mapped chunk against in-memory containers over
+// the same entries: keyed lookups against a flat array of the shadow's own
+// records and against std::unordered_map, the walk against a vector.
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "Gantry/MemoryGantryManager.h"
-#include "Hardware/VelkTunnel/SemRegionWriter.h"
-#include "Hardware/VelkTunnel/SemShadow.h"
-#include "Hardware/VelkTunnel/SemShadowRegistration.h"
+#include "FlatEntryArray.h"
+#include "Hardware/VelkTunnel/SemRegionFormat.h"
 #include "Hardware/VelkTunnel/SemShadowTableReader.h"
 #include "Ratio.h"
-#include "ShadowLib/TableManager.h"
+#include "SemChunk.h"
 #include "TolmShadowLib/EmTableIteratorConst.h"
 #include "VelkTunnel/Cli/SemAccess.h"
+
+namespace velkbench {
 
 namespace {
 
@@ -25,16 +22,74 @@ using namespace Hardware::VelkTunnel;
 using TolmAccel::FapId;
 using TolmAccel::Fapmask;
 
-constexpr std::uint32_t entryCount = 262144;
-constexpr SemKeyType isemType = 4;
+// The shadow's slot hash: the map's buckets spread like the shadow's slots.
+struct MixingHash {
+   std::size_t operator()(const SemKeyWords& k) const noexcept { return semRegion::keyHash(k); }
+};
+using KeyMap = std::unordered_map<SemKeyWords, std::pair<FapId, SemPayload>, MixingHash>;
 
-struct KeyHash {
-   std::size_t operator()(const SemKeyWords& k) const noexcept {
-      const std::uint64_t a = k[0] | (std::uint64_t{k[1]} << 32);
-      const std::uint64_t b = k[2] | (std::uint64_t{k[3]} << 32);
-      return std::hash<std::uint64_t>{}(a ^ (b * 0x9e3779b97f4a7c15ull));
+struct FilledFlatArray {
+   FlatEntryArray array{semChunk().entries().size()};
+   FilledFlatArray() {
+      for (const SemEntry& e : semChunk().entries()) array.insert(e.key, e.fap, e.payload);
    }
 };
+
+const FlatEntryArray& flatArray() {
+   static const FilledFlatArray flat;
+   return flat.array;
+}
+
+const KeyMap& keyMap() {
+   static const KeyMap map = [] {
+      KeyMap m;
+      for (const SemEntry& e : semChunk().entries()) m.emplace(e.key, std::pair{e.fap, e.payload});
+      return m;
+   }();
+   return map;
+}
+
+// One unit of each lookup side: every lookup of the chunk once, summing the
+// first payload words found.
+std::uint64_t shadowLookups() {
+   const SemChunk& c = semChunk();
+   const auto reader = semShadowTableReaderFactory(c.table());
+   std::uint64_t sum = 0;
+   for (const SemLookup& l : c.lookups())
+      sum += semLookup(reader, l.fap, SemKey(l.key, semKeyType)).p0;
+   return sum;
+}
+
+std::uint64_t flatArrayLookups() {
+   const FlatEntryArray& flat = flatArray();
+   std::uint64_t sum = 0;
+   for (const SemLookup& l : semChunk().lookups()) sum += flat.payload(l.fap, l.key).p0;
+   return sum;
+}
+
+std::uint64_t unorderedMapLookups() {
+   const KeyMap& map = keyMap();
+   std::uint64_t sum = 0;
+   for (const SemLookup& l : semChunk().lookups()) {
+      const auto it = map.find(l.key);
+      if (it != map.end() && it->second.first == l.fap) sum += it->second.second.p0;
+   }
+   return sum;
+}
+
+// The walk every view makes: the shared walk helper, first FAP of each entry.
+WalkSum shadowWalk() {
+   WalkSum sum;
+   semWalk(semChunk().table(), {},
+           [&](const SemKey& key, FapId, const SemPayload& p, const Fapmask&) {
+              sum.add(key.word(0), p);
+           });
+   return sum;
+}
+
+WalkSum viewWalk() {
+   return walkAsAView(semChunk().shadow());
+}
 
 struct Record {
    SemKeyWords key;
@@ -42,120 +97,38 @@ struct Record {
    SemPayload payload;
 };
 
-struct Fixture {
-   SemShadow::Ptr shadow;
-   SemShadowTable::PtrConst table;
-   std::vector<SemKeyWords> lookupOrder;
-   std::vector<FapId> lookupFap;
-   std::unordered_map<SemKeyWords, std::pair<FapId, SemPayload>, KeyHash> map;
-   std::vector<Record> records;
-
-   Fixture() {
-      std::mt19937_64 rng(42);
-      SemRegionWriter writer;
-      std::vector<SemKeyWords> keys;
-      keys.reserve(entryCount);
-      for (std::uint32_t i = 0; i < entryCount; ++i) {
-         // Attachment-circuit keys: VLAN domain, tag format, outer and inner VID.
-         const std::uint64_t v = (i & 0x1ff) | (3u << 9) | (std::uint64_t{(i >> 9) & 0xfff} << 11) |
-                                 (std::uint64_t{(i >> 21) & 0xfff} << 23);
-         const SemKeyWords key{static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32),
-                               0, 0};
-         const FapId fap(static_cast<std::uint32_t>(rng() % 8));
-         const SemPayload payload{static_cast<std::uint32_t>(i << 4 | 1), i, 0};
-         writer.entryIs(isemType, key, fap, payload);
-         keys.push_back(key);
-         map.emplace(key, std::make_pair(fap, payload));
-      }
-      auto region = writer.bytes();
-      auto chunk = Pindle::make<Gantry::MemoryChunk>(std::move(region));
-      const auto size = chunk->size();
-      auto manager = ShadowLib::TableManager::TableManagerIs("VelkTunnel", chunk, 0, size);
-      shadow = Pindle::make<SemShadow>("SemShadow");
-      registerSemShadowTables(manager, shadow, nullptr, nullptr);
-      table = shadow->table(isemType);
-
-      lookupOrder = keys;
-      std::shuffle(lookupOrder.begin(), lookupOrder.end(), rng);
-      for (const auto& k : lookupOrder) lookupFap.push_back(map.at(k).first);
-
-      // The vector holds the walk's records in the table's order.
-      for (TolmShadowLib::EmTableIteratorConst it(table); !it.atEnd(); it.doInc()) {
-         const auto& [fap, payload] = map.at(it.keyWords());
+// The walk's records in the table's order.
+const std::vector<Record>& records() {
+   static const std::vector<Record> r = [] {
+      std::vector<Record> v;
+      for (const SemEntry& e : semChunk().entries()) {
          Fapmask mask;
-         mask.fapIdIs(fap, true);
-         records.push_back({it.keyWords(), mask, payload});
+         mask.fapIdIs(e.fap, true);
+         v.push_back({e.key, mask, e.payload});
       }
-   }
-};
-
-const Fixture& fixture() {
-   static const Fixture f;
-   return f;
+      return v;
+   }();
+   return r;
 }
 
-void BM_SemLookup(benchmark::State& state) {
-   const Fixture& f = fixture();
-   const auto reader = semShadowTableReaderFactory(f.table);
-   std::size_t i = 0;
-   std::uint64_t sum = 0;
-   for (auto _ : state) {
-      const SemKey key(f.lookupOrder[i], isemType);
-      sum += reader->payload(f.lookupFap[i], key).p0;
-      if (++i == f.lookupOrder.size()) i = 0;
+WalkSum vectorWalk() {
+   WalkSum sum;
+   for (const Record& r : records()) {
+      const SemKey key(r.key[0], r.key[1], 0, 0, semKeyType);
+      benchmark::DoNotOptimize(key);
+      if (!r.mask.nextFapId(FapId::null()).isNull() && !SemPayload::isEq(r.payload, SemPayload{}))
+         sum.add(key.word(0), r.payload);
    }
-   benchmark::DoNotOptimize(sum);
-   if (sum == 0) state.SkipWithError("no payload found");
+   return sum;
 }
-BENCHMARK(BM_SemLookup);
 
-void BM_UnorderedMapLookup(benchmark::State& state) {
-   const Fixture& f = fixture();
-   std::size_t i = 0;
-   std::uint64_t sum = 0;
-   for (auto _ : state) {
-      const auto it = f.map.find(f.lookupOrder[i]);
-      if (it != f.map.end() && it->second.first == f.lookupFap[i]) sum += it->second.second.p0;
-      if (++i == f.lookupOrder.size()) i = 0;
-   }
-   benchmark::DoNotOptimize(sum);
-}
-BENCHMARK(BM_UnorderedMapLookup);
-
-// The walk every view makes: the shared walk helper, first FAP of each entry.
-void BM_SemWalk(benchmark::State& state) {
-   const Fixture& f = fixture();
-   for (auto _ : state) {
-      std::uint64_t sum = 0;
-      semWalk(f.table, {}, [&](const SemKey&, FapId, const SemPayload& p, const Fapmask&) {
-         if (!SemPayload::isEq(p, SemPayload{})) sum += p.p0;
-      });
-      benchmark::DoNotOptimize(sum);
-   }
-   state.SetItemsProcessed(state.iterations() * entryCount);
-}
-BENCHMARK(BM_SemWalk)->Unit(benchmark::kMillisecond);
-
-void BM_VectorWalk(benchmark::State& state) {
-   const Fixture& f = fixture();
-   for (auto _ : state) {
-      std::uint64_t sum = 0;
-      for (const Record& r : f.records) {
-         const SemKey key(r.key[0], r.key[1], 0, 0, isemType);
-         benchmark::DoNotOptimize(key);
-         if (!r.mask.nextFapId(FapId::null()).isNull() &&
-             !SemPayload::isEq(r.payload, SemPayload{}))
-            sum += r.payload.p0;
-      }
-      benchmark::DoNotOptimize(sum);
-   }
-   state.SetItemsProcessed(state.iterations() * entryCount);
-}
-BENCHMARK(BM_VectorWalk)->Unit(benchmark::kMillisecond);
-
-const bool lookupRatio = velkbench::requireRatio("sem_lookup_vs_unordered_map", "BM_SemLookup",
-                                                 "BM_UnorderedMapLookup", 2.0);
-const bool walkRatio =
-    velkbench::requireRatio("sem_walk_vs_vector", "BM_SemWalk", "BM_VectorWalk", 2.0);
+const bool lookupFlat =
+    requireRatio("sem_lookup_vs_flat_array", shadowLookups, flatArrayLookups, 2.5);
+const bool lookupMap =
+    requireRatio("sem_lookup_vs_unordered_map", shadowLookups, unorderedMapLookups, 2.0);
+const bool walk = requireRatio("sem_walk_vs_vector", shadowWalk, vectorWalk, 1.75);
+const bool walkInView = requireRatio("sem_walk_view_vs_vector", viewWalk, vectorWalk, 1.75);
 
 }  // namespace
+
+}  // namespace velkbench

@@ -1,92 +1,105 @@
-// Runs every benchmark, then prints the required ratios of candidate to baseline.
+// Shows each registered side's time (Google Benchmark's table), then measures
+// every required ratio and figure against its limit. Exit status 1 when one is
+// over its limit or could not be measured.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <set>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "PairTiming.h"
 #include "Ratio.h"
-
-namespace velkbench {
 
 namespace {
 
-std::vector<RatioSpec>& ratios() {
-   static std::vector<RatioSpec> r;
-   return r;
+using namespace velkbench;
+
+constexpr int figureRuns = 5;
+
+// Why a ratio cannot be measured: its check failed or threw. Empty when it can.
+std::string checkOf(const RatioSpec& r) {
+   try {
+      return r.check();
+   } catch (const std::exception& e) {
+      return e.what();
+   }
 }
 
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-   void ReportRuns(const std::vector<Run>& runs) override {
-      for (const Run& run : runs) {
-         if (run.error_occurred) continue;
-         // With repetitions the median stands for the benchmark; a single run stands for itself.
-         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-         if (!median && !(run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.str())))
-            continue;
-         const std::string name = run.run_name.str();
-         if (median) medians_.insert(name);
-         times_[name] = run.GetAdjustedCPUTime();
-         for (const auto& [counterName, counter] : run.counters)
-            counters_[name + "/" + counterName] = counter.value;
-      }
-      ConsoleReporter::ReportRuns(runs);
+void registerSides(const RatioSpec& r) {
+   for (const auto& [side, unit] :
+        {std::pair{"candidate", &r.candidate}, std::pair{"baseline", &r.baseline}}) {
+      benchmark::RegisterBenchmark((r.name + "/" + side).c_str(), [unit](benchmark::State& state) {
+         for (auto _ : state) (*unit)();
+      });
    }
-   const std::map<std::string, double>& times() const { return times_; }
-   const std::map<std::string, double>& counters() const { return counters_; }
+}
 
-private:
-   std::map<std::string, double> times_;
-   std::map<std::string, double> counters_;
-   std::set<std::string> medians_;
-};
+void printMissing(const std::string& name, double limit, const std::string& why) {
+   std::printf("ratio %s missing %.2f (%s)\n", name.c_str(), limit, why.c_str());
+}
+
+void printFigure(const std::string& name, double value, double limit, double min, double max) {
+   std::printf("ratio %s %.3f %.2f (min %.3f max %.3f)%s\n", name.c_str(), value, limit, min, max,
+               value <= limit ? "" : "  over the limit");
+   std::fflush(stdout);
+}
+
+// True when the ratio was measured and is within its limit.
+bool measureRatio(const RatioSpec& r, const std::string& why) {
+   if (!why.empty()) {
+      printMissing(r.name, r.limit, why);
+      return false;
+   }
+   try {
+      const PairRatios p = timePairs(r.candidate, r.baseline);
+      printFigure(r.name, p.median, r.limit, p.min, p.max);
+      return p.median <= r.limit;
+   } catch (const std::exception& e) {
+      printMissing(r.name, r.limit, e.what());
+      return false;
+   }
+}
+
+bool measureFigure(const FigureSpec& f) {
+   std::vector<double> values;
+   try {
+      for (int i = 0; i < figureRuns; ++i) values.push_back(f.measure());
+   } catch (const std::exception& e) {
+      printMissing(f.name, f.limit, e.what());
+      return false;
+   }
+   const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+   // The largest measurement stands for the figure: the limit holds for every run.
+   printFigure(f.name, *hi, f.limit, *lo, *hi);
+   return *hi <= f.limit;
+}
 
 }  // namespace
 
-bool requireRatio(std::string name, std::string candidate, std::string baseline, double limit) {
-   ratios().push_back({std::move(name), std::move(candidate), std::move(baseline), limit, {}});
-   return true;
-}
-
-bool requireCounter(std::string name, std::string benchmark, std::string counter, double limit) {
-   ratios().push_back({std::move(name), std::move(benchmark), {}, limit, std::move(counter)});
-   return true;
-}
-
-}  // namespace velkbench
-
 int main(int argc, char** argv) {
-   benchmark::Initialize(&argc, argv);
-   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-   velkbench::CollectingReporter reporter;
-   benchmark::RunSpecifiedBenchmarks(&reporter);
-   benchmark::Shutdown();
-   int failed = 0;
-   for (const auto& r : velkbench::ratios()) {
-      if (!r.counter.empty()) {
-         auto v = reporter.counters().find(r.candidate + "/" + r.counter);
-         if (v == reporter.counters().end()) {
-            std::printf("ratio %s missing %.2f\n", r.name.c_str(), r.limit);
-            continue;
-         }
-         if (v->second > r.limit) ++failed;
-         std::printf("ratio %s %.3f %.2f%s\n", r.name.c_str(), v->second, r.limit,
-                     v->second > r.limit ? "  (over the limit)" : "");
-         continue;
-      }
-      auto c = reporter.times().find(r.candidate);
-      auto b = reporter.times().find(r.baseline);
-      if (c == reporter.times().end() || b == reporter.times().end() || b->second <= 0) {
-         std::printf("ratio %s missing %.2f\n", r.name.c_str(), r.limit);
-         continue;
-      }
-      double value = c->second / b->second;
-      if (value > r.limit) ++failed;
-      std::printf("ratio %s %.3f %.2f%s\n", r.name.c_str(), value, r.limit,
-                  value > r.limit ? "  (over the limit)" : "");
+   // Plain text: a colour code left at the end of the table would precede the
+   // first ratio line. A --benchmark_color given later still counts.
+   std::vector<char*> args(argv, argv + argc);
+   std::string noColour = "--benchmark_color=false";
+   args.insert(args.begin() + 1, noColour.data());
+   int count = static_cast<int>(args.size());
+   benchmark::Initialize(&count, args.data());
+   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+
+   // Checks first: they also build the fixtures, which the table must not time.
+   std::vector<std::string> why;
+   for (const RatioSpec& r : ratios()) {
+      why.push_back(checkOf(r));
+      if (why.back().empty()) registerSides(r);
    }
-   return failed == 0 ? 0 : 3;
+   benchmark::RunSpecifiedBenchmarks();
+   benchmark::Shutdown();
+   std::fflush(stdout);
+
+   bool ok = true;
+   for (std::size_t i = 0; i < ratios().size(); ++i) ok = measureRatio(ratios()[i], why[i]) && ok;
+   for (const FigureSpec& f : figures()) ok = measureFigure(f) && ok;
+   return ok ? 0 : 1;
 }

@@ -87,6 +87,7 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
    // Finds a key object whose words differ from its entry's (w2 or w3 set in
    // a table whose keys take two words): that key is read like any lookup.
    SemShadowTableReader::Ptr reader;
+   const bool allWords = semKeyUsesAllWords(keyType);
    const SemWalkFap form = options.fap;
    const bool byPrefix = options.prefix.has_value();
    const std::uint8_t prefix = options.prefix.value_or(0);
@@ -105,8 +106,14 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
       // the key object has the entry's words: no need to find the key again.
       // Every form reads the mask's first FAP or the all-FAPs id on an entry
       // held by every FAP, both of which read the entry's inline payload.
+      // The key has its entry's words unless a two-word key drops a set w2 or
+      // w3. Test the raw words: comparing the key's words with the entry's
+      // reloads them whole just after they were stored in pieces, a
+      // store-forwarding stall on every entry.
+      std::uint32_t high[2];
+      std::memcpy(high, raw + 8, sizeof high);
       SemPayload payload;
-      if (key.words() == it.keyWords()) [[likely]] {
+      if (allWords || (high[0] | high[1]) == 0) [[likely]] {
          payload = it.firstFapPayload();
       } else {
          if (!reader) reader = semShadowTableReaderFactory(table);

@@ -134,7 +134,7 @@ TEST(SemShadowReader, KeyedLookups) {
 }
 
 TEST(SemShadowReader, RepeatedAndOutOfOrderReadsAgree) {
-   // The reader's hint for walks must not change what lookups in any order give.
+   // Lookups in any order give what each gives alone.
    const auto shadow = sampleShadow();
    auto reader = semShadowTableReaderFactory(shadow->table(4));
    const SemKey on35(keyOn3And5, 4), all(keyAll, 4), wide(keyWide, 4);
@@ -347,6 +347,27 @@ TEST(SemShadowMalformed, RegionsTablesAndEntries) {
       auto reader = semShadowTableReaderFactory(shadow->table(4));
       for (const auto& w : walkAll(shadow->table(4)))
          for (unsigned f = 0; f < 128; ++f) (void)reader->payload(FapId(f), SemKey(w.key, 4));
+   }
+}
+
+// A malformed region holding a key twice: entry 1 (keyAll, on every FAP)
+// rewritten to carry the key of entry 0 (keyOn3And5). A lookup finds one of
+// the two by the key alone, whatever was looked up before.
+TEST(SemShadowMalformed, KeyHeldTwiceReadsAlike) {
+   auto region = sampleWriter().bytes();
+   const auto second = entriesAt(region, 0) + sr::entrySize + sr::entryKeyAt;
+   for (unsigned w = 0; w < 4; ++w) put(region, second + 4 * w, keyOn3And5[w]);
+   const auto shadow =
+       shadowOver(chunkWith(region), regionAt, SemShadowConstants::tableManagerAllowedSize({}));
+   const SemKey twice(keyOn3And5, 4);
+   const SemPayload alone = read(shadow, 4, keyOn3And5, 3);
+   ASSERT_FALSE(alone.isDefault());
+   const std::vector<SemKeyWords> before[] = {
+       {}, {keyOn3And5}, {keyOn3And5, keyOn3And5}, {keyWide}, {{0x250, 0, 0, 0}}, {keyAll}};
+   for (const auto& earlier : before) {
+      auto reader = semShadowTableReaderFactory(shadow->table(4));
+      for (const auto& k : earlier) (void)reader->payload(FapId(3), SemKey(k, 4));
+      EXPECT_EQ(reader->payload(FapId(3), twice), alone) << earlier.size() << " lookups before";
    }
 }
 

@@ -21,23 +21,16 @@ class SemShadowTableReader : public Pindle::Node {
 
    // The payload stored for the key's four words on fap; the default payload
    // when there is none. The key type is not compared: a view may read one
-   // table with a key of another class. Inline: a walk calls it once per entry.
+   // table with a key of another class. The answer depends on the key and the
+   // FAP only, never on an earlier read, also in a region holding a key twice.
    SemPayload payload(TolmAccel::FapId fap, const SemKey& key) const noexcept {
       if (!table_) return {};
-      std::uint64_t i = next_;
-      if (!table_->entryHasKey(i, key.words())) [[unlikely]] {
-         i = table_->find(key.words());
-         if (i == SemShadowTable::npos) return {};
-      }
-      next_ = i + 1;
-      return table_->payloadOfChecked(i, fap);
+      const std::uint64_t i = table_->find(key.words());
+      return i == SemShadowTable::npos ? SemPayload{} : table_->payloadOfChecked(i, fap);
    }
 
 private:
    SemShadowTable::PtrConst table_;
-   // The entry after the last one found: a walk reads the entries in the
-   // table's order, so its next read is found without hashing.
-   mutable std::uint64_t next_ = SemShadowTable::npos;
 };
 
 SemShadowTableReader::Ptr semShadowTableReaderFactory(const SemShadowTable::PtrConst& table);
