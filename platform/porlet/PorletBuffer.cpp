@@ -6,8 +6,9 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
+
+#include "porlet/FormatInto.h"
 
 namespace porlet {
 
@@ -96,10 +97,10 @@ void PorletBuffer::vprintf(const char* format, std::va_list args) {
    std::va_list again;
    va_copy(again, args);
    // The spare byte past capacity_ takes the terminator.
-   int n = std::vsnprintf(at, capacity_ - used_ + 1, format, args);
+   int n = formatInto(at, capacity_ - used_ + 1, format, args);
    if (n >= 0 && static_cast<std::size_t>(n) > capacity_ - used_) {
       at = reserve(static_cast<std::size_t>(n));
-      n = std::vsnprintf(at, capacity_ - used_ + 1, format, again);
+      n = formatInto(at, capacity_ - used_ + 1, format, again);
    }
    va_end(again);
    if (n > 0) commit(static_cast<std::size_t>(n));

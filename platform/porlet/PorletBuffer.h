@@ -74,7 +74,7 @@ private:
    int fd_;
    bool catchInterrupt_;
    std::optional<interrupt::Guard> guard_;
-   // One spare byte past capacity_ holds the terminator vsnprintf writes.
+   // One spare byte past capacity_ holds the terminator formatInto writes.
    std::unique_ptr<char[]> data_;
    std::size_t capacity_;
    std::size_t used_ = 0;
