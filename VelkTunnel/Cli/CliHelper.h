@@ -27,6 +27,7 @@
 #include "Hardware/Velk/SubIntfOutLifStatus.h"
 #include "Hardware/Velk/VidToFidMap.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
+#include "Hardware/Velk/VlanEditProfile.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Hardware/Velk/VrfToRifIndexMapConfig.h"
 #include "Hardware/VelkTunnel/AradEpniIsidTable.h"
@@ -35,6 +36,7 @@
 #include "Hardware/VelkTunnel/AradTcamHwStatus.h"
 #include "Hardware/VelkTunnel/DefaultPortLifMapping.h"
 #include "Hardware/VelkTunnel/DefaultPortLifTable.h"
+#include "Hardware/VelkTunnel/EvecFapMode.h"
 #include "Hardware/VelkTunnel/EvecMapping.h"
 #include "Hardware/VelkTunnel/EvecStatus.h"
 #include "Hardware/VelkTunnel/FapRevProperties.h"
@@ -455,6 +457,34 @@ class CliHelper : public Pindle::Node {
    // output descriptor as text (1) or JSON (2); other formats print nothing.
    void showTpid(Agent::OutputFormat outputFormat);
 
+   // tunnel_views/PvlanStatusView.cpp
+   // The header of the private-VLAN table, three lines, no final line feed.
+   Pindle::String pvlanHeader() const;
+   // One row per secondary VLAN of bridgingConfig's vidToFidMap, by primary
+   // then secondary VLAN, with the footnote when a member is marked.
+   Pindle::String pvlanStatus() const;
+
+   // tunnel_views/PvlanInterfacesView.cpp
+   Pindle::String pvlanInterfacesHeader() const;
+   // The private-VLAN statuses without an interface, by interface then VLAN.
+   Pindle::String pvlanInterfacesStatus() const;
+
+   // tunnel_views/SemTablesTraceDump.cpp
+   // Every entry of the six exact-match tables the Layer-2 views read, to the
+   // debug trace (level 7; level 8 for the call).
+   void debugPrintSemTables() const;
+
+   // tunnel_views/IveProfileView.cpp
+   // The ingress VLAN-editing rows of one profile, or of every profile (64).
+   Pindle::String iveProfileStatus(Velk::IveProfile iveProfile) const;
+   Pindle::String iveProfileStatusHeader() const;
+
+   // tunnel_views/EveProfileView.cpp
+   // The egress VLAN-editing sections of one profile or every profile (64),
+   // in one FAP mode or both (2), each mode under its title and header.
+   Pindle::String eveProfileStatus(Velk::EveProfile eveProfile, EvecFapMode evecFapMode) const;
+   Pindle::String eveProfileStatusHeader() const;
+
 private:
    // Declaration order is the release order's reverse: keep it.
    Pindle::String name_;
@@ -509,5 +539,17 @@ private:
 
 // The exported factory: the same steps and result as CliHelper::CliHelperIs.
 CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);
+
+// tunnel_views/SemTablesTraceDump.cpp
+// debugPrintSemTables, returning the number of entries it walked.
+std::uint64_t semTablesTraceDump(const CliHelper& cli);
+
+// tunnel_views/IveProfileView.cpp
+// The display name of an ingress VLAN-editing profile.
+Pindle::String iveProfileName(Velk::IveProfile profile);
+// The texts iveProfileStatusHeader and eveProfileStatusHeader return.
+extern const char iveProfileStatusHeaderText[];
+// tunnel_views/EveProfileView.cpp
+extern const char eveProfileStatusHeaderText[];
 
 }  // namespace Hardware::VelkTunnel

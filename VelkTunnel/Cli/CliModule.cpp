@@ -19,6 +19,10 @@
 // The GLEM table's key and value reach its collection operations by reference.
 VELK_ARG_BY_REFERENCE(Hardware::Velk::FapGlobalOutlif, "Hardware::Velk::FapGlobalOutlif");
 VELK_ARG_BY_REFERENCE(Hardware::Velk::EmLocalOutlif, "Hardware::Velk::EmLocalOutlif");
+// The VLAN-editing views' profile and FAP-mode arguments.
+VELK_TYPE_NAME(Hardware::Velk::IveProfile, "Hardware::Velk::IveProfile");
+VELK_TYPE_NAME(Hardware::Velk::EveProfile, "Hardware::Velk::EveProfile");
+VELK_TYPE_NAME(Hardware::VelkTunnel::EvecFapMode, "Hardware::VelkTunnel::EvecFapMode");
 
 namespace Hardware::VelkTunnel {
 
@@ -158,6 +162,15 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(133, doInitInLifFeatureSms),
     VELK_METHOD(135, doInit),
     VELK_METHOD(175, populateGlemTables),
+    VELK_METHOD(209, pvlanHeader),
+    VELK_METHOD(210, pvlanStatus),
+    VELK_METHOD(211, pvlanInterfacesHeader),
+    VELK_METHOD(212, pvlanInterfacesStatus),
+    VELK_METHOD(233, debugPrintSemTables),
+    VELK_METHOD(234, iveProfileStatus, "iveProfile"),
+    VELK_HEADER(235, iveProfileStatusHeader, iveProfileStatusHeaderText),
+    VELK_METHOD(236, eveProfileStatus, "eveProfile", "evecFapMode"),
+    VELK_HEADER(237, eveProfileStatusHeader, eveProfileStatusHeaderText),
     VELK_METHOD(238, showTpid, "outputFormat"),
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
     VELK_INST(240, epniIsidShadow, "Hardware::VelkTunnel::AradEpniIsidTable", tableParams, false),
