@@ -21,6 +21,22 @@ Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& node);
 nlohmann::json showBridgingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& node);
 nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVtiStatusDir(const JsonNode& node);
+nlohmann::json showVtiStatusDir(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVxlanVidToFidMap(const JsonNode& node);
+nlohmann::json showVxlanVidToFidMap(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readFidClassToFidStatus(const JsonNode& node);
+nlohmann::json showFidClassToFidStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPrivateVlanStatus(const JsonNode& node);
+nlohmann::json showPrivateVlanStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIvectTable(const JsonNode& node);
+nlohmann::json showIvectTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIvecTable(const JsonNode& node);
+nlohmann::json showIvecTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEvecStatus(const JsonNode& node);
+nlohmann::json showEvecStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEvecMapping(const JsonNode& node);
+nlohmann::json showEvecMapping(const Pindle::Node& object);
 
 namespace {
 
@@ -38,6 +54,16 @@ constexpr StateObject objects[] = {
     {"bridgingConfig", "Bridging::Config", readBridgingConfig, showBridgingConfig},
     {"srv6EndpointConfig", "Krell::Oxa::OxaPdSrv6EndpointConfig", readSrv6EndpointConfig,
      showSrv6EndpointConfig},
+    {"vtiStatusDir", "Vxlan::VtiStatusDir", readVtiStatusDir, showVtiStatusDir},
+    {"vxlanVidToFidMap", "Hardware::Velk::VidToFidMap", readVxlanVidToFidMap, showVxlanVidToFidMap},
+    {"fidClassToFidStatus", "Hardware::Velk::FidClassToFidDir", readFidClassToFidStatus,
+     showFidClassToFidStatus},
+    {"privateVlanStatus", "Hardware::Velk::PvlanIntfStatus", readPrivateVlanStatus,
+     showPrivateVlanStatus},
+    {"ivectTable", "Hardware::VelkTunnel::IvectEntries", readIvectTable, showIvectTable},
+    {"ivecTable", "Hardware::VelkTunnel::IvecEntries", readIvecTable, showIvecTable},
+    {"evecStatus", "Hardware::VelkTunnel::EvecStatus", readEvecStatus, showEvecStatus},
+    {"evecMapping", "Hardware::VelkTunnel::EvecMapping", readEvecMapping, showEvecMapping},
 };
 
 }  // namespace

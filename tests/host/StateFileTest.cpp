@@ -90,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bridging::VlanIdOrNone::value > 4094 not allowed"},
         MalformedCase{"VlanIdHuge", R"({"bridgingConfig": {"vlanConfig": [{"vlanId": 65537}]}})",
                       "$.bridgingConfig.vlanConfig[0].vlanId", "Bridging::VlanId::value"},
+        MalformedCase{"SecondaryVlanAbove", R"({"bridgingConfig": {"vidToFidMap": [
+                          {"vlan": 4095, "fid": 10}]}})",
+                      "$.bridgingConfig.vidToFidMap[0].vlan",
+                      "Bridging::VlanId::value < 1 or > 4094 not allowed"},
+        MalformedCase{"PvlanStatusVlanZero", R"({"privateVlanStatus": {"status": [
+                          {"vlan": 0, "intf": "Ethernet1", "primaryVlan": 10, "state": 1}]}})",
+                      "$.privateVlanStatus.status[0].vlan", "Bridging::VlanId::value"},
+        MalformedCase{"IvecIndexAbove", R"({"ivectTable": {"ivecIndex": [
+                          {"profile": 1, "tagFormat": 1, "ivecIndex": 129}]}})",
+                      "$.ivectTable.ivecIndex[0].ivecIndex",
+                      "Hardware::Velk::IvecIndex::value < Hardware::Velk::IvecIndex::min or > "
+                      "Hardware::Velk::IvecIndex::null not allowed"},
         MalformedCase{"TagPairVidAbove", R"({"subIntfConfigDir": {"intfConfig": [{"intf": "Et1.5",
                           "flexEncap": [{"name": "e", "tagPairs": [{"outerVid": 4097}]}]}]}})",
                       "$.subIntfConfigDir.intfConfig[0].flexEncap[0].tagPairs[0].outerVid",
@@ -167,7 +179,10 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "mdbStatus": {"mdbSystemProfile": "0x4"},
       "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
-      "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {}})",
+      "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
+      "vtiStatusDir": {}, "vxlanVidToFidMap": {}, "fidClassToFidStatus": {},
+      "privateVlanStatus": {}, "ivectTable": {}, "ivecTable": {}, "evecStatus": {},
+      "evecMapping": {}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
@@ -190,7 +205,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");
    EXPECT_EQ(empty.object("velkSystemStatus"), nullptr);
-   EXPECT_EQ(state.object("vtiStatusDir"), nullptr);
+   EXPECT_EQ(state.object("counterEngineStatus"), nullptr);
 }
 
 // velk-show hands each object to the plug-in as the construction parameter
