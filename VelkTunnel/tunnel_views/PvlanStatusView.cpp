@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "VelkTunnel/Cli/CliHelper.h"
@@ -52,6 +53,15 @@ Pindle::String CliHelper::pvlanStatus() const {
    if (!bridgingConfig_) return {};
    const Vxlan::VtiStatus::PtrConst vti =
        vtiStatusDir_ ? vtiStatusDir_->vtiStatus(vxlan1()) : nullptr;
+   // The pairs whose status is not "enabled", found in one pass over the
+   // statuses: a member is then tested against these few rather than looked
+   // up in every status there is. Never iterated, so its order is no matter.
+   std::unordered_set<Velk::PvlanIntf> notEnabled;
+   if (privateVlanStatus_) {
+      for (const auto& [key, status] : privateVlanStatus_->status()) {
+         if (status.state != Velk::PvlanState::enabled) notEnabled.insert(key);
+      }
+   }
    bool anyMarked = false;
    std::vector<Row> rows;
    rows.reserve(bridgingConfig_->vidToFidMap().size());
@@ -101,9 +111,7 @@ Pindle::String CliHelper::pvlanStatus() const {
           fidClassToFidStatus_->fidClassToFidHas(static_cast<Velk::FidClass>(fidClass));
       std::string line;
       for (const Zonet::IntfId& intf : intfs) {
-         const Velk::PvlanStatus* status =
-             privateVlanStatus_ ? privateVlanStatus_->status({vlan.value(), intf}) : nullptr;
-         bool marked = status && status->state != Velk::PvlanState::enabled;
+         bool marked = !notEnabled.empty() && notEnabled.contains({vlan.value(), intf});
          if (!marked) marked = intf == vxlan1() && !vxlanProgrammed;
          const std::string name = intf.shortName();
          const std::size_t width = line.size() + name.size() + 2 + (marked ? 1 : 0);
@@ -126,11 +134,21 @@ Pindle::String CliHelper::pvlanStatus() const {
       rows.push_back(std::move(row));
    }
 
-   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-      return a.primary != b.primary ? a.primary < b.primary : a.secondary < b.secondary;
+   // The rows stay in place: sorting their positions moves no member texts.
+   std::vector<std::uint32_t> order(rows.size());
+   for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+   std::sort(order.begin(), order.end(), [&rows](std::uint32_t a, std::uint32_t b) {
+      const Row& x = rows[a];
+      const Row& y = rows[b];
+      return x.primary != y.primary ? x.primary < y.primary : x.secondary < y.secondary;
    });
+   // Sized once: the text of a large table is written without regrowing.
+   std::size_t size = sizeof "\n* Not programmed in hardware\n";
+   for (const Row& r : rows) size += 48 + r.members.size() + r.vni.size();
    std::string out;
-   for (const Row& r : rows) {
+   out.reserve(size);
+   for (const std::uint32_t i : order) {
+      const Row& r = rows[i];
       appendFormat(out, "%7u %9u %11s %-10s %5c %s\n", unsigned{r.primary}, unsigned{r.secondary},
                    r.vni.c_str(), r.type, r.fidClass, r.members.c_str());
    }

@@ -22,14 +22,22 @@ constexpr SemKeyType dumpedKeyTypes[] = {
 // or not the line is written.
 std::uint64_t debugPrintSemTableHelper(const CliHelper& cli, SemKeyType keyType) {
    const Vorn::TraceHandle& trace = defaultTraceHandle();
+   constexpr SemWalkOptions everyEntry{
+       .fap = SemWalkFap::allFapsAware, .prefix = {}, .withDefaultPayloads = true};
    std::uint64_t visited = 0;
+   // The level cannot change during the call: without it the walk only counts.
+   if (!trace.enabled(7)) {
+      semWalk(cli.semShadow(), keyType, everyEntry,
+              [&](const SemKey&, TolmAccel::FapId, const SemPayload&, const TolmAccel::Fapmask&) {
+                 ++visited;
+              });
+      return visited;
+   }
    std::string line;
-   semWalk(cli.semShadow(), keyType,
-           {.fap = SemWalkFap::allFapsAware, .prefix = {}, .withDefaultPayloads = true},
+   semWalk(cli.semShadow(), keyType, everyEntry,
            [&](const SemKey& key, TolmAccel::FapId fap, const SemPayload& payload,
                const TolmAccel::Fapmask&) {
               ++visited;
-              if (!trace.enabled(7)) return;
               line.assign("k: ");
               line += key.stringValue();
               line += ", f: ";
