@@ -51,6 +51,11 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) pvlanStatus
+	$(VELK_SHOW) pvlanInterfacesStatus
+	$(VELK_SHOW) iveProfileStatus 64
+	$(VELK_SHOW) eveProfileStatus 64 2
+	VELK_TRACE=VelkTunnelCli/7-8 $(VELK_SHOW) debugPrintSemTables
 
 clean:
 	rm -rf build
