@@ -32,13 +32,16 @@ constexpr unsigned noFidClass = 7;
 // The widest member line before the list wraps, and the column it is padded to.
 constexpr std::size_t lineLimit = 27;
 
-struct Row {
+// Every line of the interface column is 76 bytes: 47 before it, 28 of it, a
+// line feed.
+constexpr std::size_t lineBytes = 76;
+
+// A row in the making: its primary and secondary VLAN, which order the rows,
+// and the secondary VLAN's configuration (null without one).
+struct RowKey {
    std::uint16_t primary = 0;
    std::uint16_t secondary = 0;
-   std::string vni;
-   const char* type = "-";
-   char fidClass = '-';
-   std::string members;
+   const Bridging::VlanConfig* config = nullptr;
 };
 
 }  // namespace
@@ -51,6 +54,23 @@ Pindle::String CliHelper::pvlanHeader() const {
 
 Pindle::String CliHelper::pvlanStatus() const {
    if (!bridgingConfig_) return {};
+   // The rows in order first (every secondary VLAN checked), then each row
+   // written in place: no row is kept aside and copied afterwards.
+   std::vector<RowKey> keys;
+   keys.reserve(bridgingConfig_->vidToFidMap().size());
+   // A row has a line per member at most: the text is sized once, so that a
+   // large one is not regrown and copied on the way.
+   std::size_t size = sizeof "\n* Not programmed in hardware\n";
+   for (const auto& [rawVlan, fid] : bridgingConfig_->vidToFidMap()) {
+      const Bridging::VlanId secondary(rawVlan);
+      const Bridging::VlanConfig::PtrConst config = bridgingConfig_->vlanConfig(secondary);
+      keys.push_back({fid, secondary.value(), config.ptr()});
+      size += lineBytes * std::max<std::size_t>(1, config ? config->intf().size() : 0);
+   }
+   std::sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) {
+      return a.primary != b.primary ? a.primary < b.primary : a.secondary < b.secondary;
+   });
+
    const Vxlan::VtiStatus::PtrConst vti =
        vtiStatusDir_ ? vtiStatusDir_->vtiStatus(vxlan1()) : nullptr;
    // The pairs whose status is not "enabled", found in one pass over the
@@ -63,55 +83,51 @@ Pindle::String CliHelper::pvlanStatus() const {
       }
    }
    bool anyMarked = false;
-   std::vector<Row> rows;
-   rows.reserve(bridgingConfig_->vidToFidMap().size());
+   std::string out;
+   out.reserve(size);
    std::vector<Zonet::IntfId> intfs;
-
-   for (const auto& [rawVlan, fid] : bridgingConfig_->vidToFidMap()) {
-      const Bridging::VlanId secondary(rawVlan);
-      Row row;
-      row.primary = fid;
-      row.secondary = secondary.value();
-
+   std::string line;
+   for (const RowKey& key : keys) {
+      const Bridging::VlanId secondary(key.secondary);
       const Vxlan::VniSourcePair* vni = vti ? vti->vlanToVniMap(secondary) : nullptr;
-      row.vni = vni ? std::to_string(vni->vni) : "-";
-
       unsigned fidClass = noFidClass;
+      char fidClassText = '-';
       if (const Velk::VidToFidMapInfo* info =
               vxlanVidToFidMap_ ? vxlanVidToFidMap_->vidToFidMapInfo(secondary) : nullptr) {
          fidClass = info->fidClass;
-         row.fidClass = static_cast<char>('0' + fidClass);
+         fidClassText = static_cast<char>('0' + fidClass);
       }
-
-      const Bridging::VlanConfig::PtrConst config = bridgingConfig_->vlanConfig(secondary);
-      if (!config) {
+      const Bridging::VlanConfig* config = key.config;
+      const char* type = "-";
+      if (config) {
+         const char* const* name = NameTables::vlanTypeMap.get(config->vlanType());
+         if (!name) throw std::out_of_range("_Map_base::at");
+         type = *name;
+      } else {
          // Not expected of the configuration; the row stands without a type
          // or members rather than ending the listing.
          VELK_TRACE(0, "pvlanStatus: no vlanConfig for secondary VLAN " << secondary.value());
-         appendFormat(row.members, "%-28s", "");
-         rows.push_back(std::move(row));
-         continue;
       }
-      const char* const* type = NameTables::vlanTypeMap.get(config->vlanType());
-      if (!type) throw std::out_of_range("_Map_base::at");
-      row.type = *type;
+      appendFormat(out, "%7u %9u %11s %-10s %5c ", unsigned{key.primary}, unsigned{key.secondary},
+                   vni ? std::to_string(vni->vni).c_str() : "-", type, fidClassText);
 
       intfs.clear();
-      for (const auto& [intf, port] : config->intf()) {
-         if (port.omitFromMemberList || intf == cpu()) continue;
-         intfs.push_back(intf);
+      if (config) {
+         for (const auto& [intf, port] : config->intf()) {
+            if (port.omitFromMemberList || intf == cpu()) continue;
+            intfs.push_back(intf);
+         }
       }
       std::sort(intfs.begin(), intfs.end(), [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
          return Zonet::compareIntfName(a, b) < 0;
       });
-
-      const Bridging::VlanId vlan = config->vlanId();
       const bool vxlanProgrammed =
-          vti && vti->vlanToVniMap(vlan) && fidClass <= 6 && fidClassToFidStatus_ &&
+          config && vti && vti->vlanToVniMap(config->vlanId()) && fidClass <= 6 &&
+          fidClassToFidStatus_ &&
           fidClassToFidStatus_->fidClassToFidHas(static_cast<Velk::FidClass>(fidClass));
-      std::string line;
+      line.clear();
       for (const Zonet::IntfId& intf : intfs) {
-         bool marked = !notEnabled.empty() && notEnabled.contains({vlan.value(), intf});
+         bool marked = !notEnabled.empty() && notEnabled.contains({config->vlanId().value(), intf});
          if (!marked) marked = intf == vxlan1() && !vxlanProgrammed;
          const std::string name = intf.shortName();
          const std::size_t width = line.size() + name.size() + 2 + (marked ? 1 : 0);
@@ -119,7 +135,7 @@ Pindle::String CliHelper::pvlanStatus() const {
          // the empty line would leave a line holding only the comma.
          if (width > lineLimit && !line.empty()) {
             line += ',';
-            appendFormat(row.members, "%-28s\n%46s ", line.c_str(), " ");
+            appendFormat(out, "%-28s\n%46s ", line.c_str(), " ");
             line.clear();
          } else if (!line.empty()) {
             line += ", ";
@@ -130,27 +146,7 @@ Pindle::String CliHelper::pvlanStatus() const {
             anyMarked = true;
          }
       }
-      appendFormat(row.members, "%-28s", line.c_str());
-      rows.push_back(std::move(row));
-   }
-
-   // The rows stay in place: sorting their positions moves no member texts.
-   std::vector<std::uint32_t> order(rows.size());
-   for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-   std::sort(order.begin(), order.end(), [&rows](std::uint32_t a, std::uint32_t b) {
-      const Row& x = rows[a];
-      const Row& y = rows[b];
-      return x.primary != y.primary ? x.primary < y.primary : x.secondary < y.secondary;
-   });
-   // Sized once: the text of a large table is written without regrowing.
-   std::size_t size = sizeof "\n* Not programmed in hardware\n";
-   for (const Row& r : rows) size += 48 + r.members.size() + r.vni.size();
-   std::string out;
-   out.reserve(size);
-   for (const std::uint32_t i : order) {
-      const Row& r = rows[i];
-      appendFormat(out, "%7u %9u %11s %-10s %5c %s\n", unsigned{r.primary}, unsigned{r.secondary},
-                   r.vni.c_str(), r.type, r.fidClass, r.members.c_str());
+      appendFormat(out, "%-28s\n", line.c_str());
    }
    if (anyMarked) out += "\n* Not programmed in hardware\n";
    return out;
