@@ -29,11 +29,12 @@ const Zonet::IntfId& cpu() {
 
 // The FID class of a VLAN absent from the VXLAN VID-to-FID map.
 constexpr unsigned noFidClass = 7;
-// The widest member line before the list wraps, and the column it is padded to.
+// The widest a member line may grow before the list wraps; lines are padded to 28.
 constexpr std::size_t lineLimit = 27;
 
-// Every line of the interface column is 76 bytes: 47 before it, 28 of it, a
-// line feed.
+// A line of a row: the 47 columns before the interfaces (or as many blanks),
+// 28 of interfaces, a line feed. Longer only for a member name of more than
+// 26 characters, which no interface has.
 constexpr std::size_t lineBytes = 76;
 
 // A row in the making: its primary and secondary VLAN, which order the rows,
