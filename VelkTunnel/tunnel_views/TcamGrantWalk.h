@@ -1,0 +1,112 @@
+#pragma once
+// The walk of a TCAM database's granted banks, shared by every TCAM view.
+//
+// The TCAM manager grants each lookup database some banks of a TCAM; a view
+// finds its database's bank map (tcamGrantBankMap) and walks only those banks,
+// bank by bank ascending and index by index ascending. What differs per view
+// is a parameter: the database (or the bank map, for a view that falls back
+// from one database to another), the entry test applied before anything is
+// decoded, and the entry type read.
+
+#include <cstdint>
+#include <utility>
+
+#include "Hardware/Velk/Types.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTable.h"
+#include "Hardware/VelkTunnel/TcamEntryType.h"
+#include "Hardware/VelkTunnel/TunnelTerminationTcamTable.h"
+#include "VelkTcam/GrantStatus.h"
+#include "VelkTunnel/Cli/TraceHandle.h"
+
+namespace Hardware::VelkTunnel {
+
+// The owner every lookup of this system asks as.
+inline constexpr std::uint16_t tcamRequestOwner = 2046;
+
+namespace TcamDatabase {
+inline constexpr VelkTcam::Database decapGroups = 57;
+inline constexpr VelkTcam::Database greTermination = 70;
+inline constexpr VelkTcam::Database tunnelTermination = 140;
+inline constexpr VelkTcam::Database ip6VrfSelection = 175;
+}  // namespace TcamDatabase
+
+// Banks 0 to 11; bank-map bits 12 to 15 are never looked at.
+inline constexpr unsigned tcamBankCount = 12;
+
+// The bank map of {tcamRequestOwner, database}: 0 without a status, when the
+// key is absent or when its grant equals the default grant.
+std::uint16_t tcamGrantBankMap(const VelkTcam::GrantStatus* status, VelkTcam::Database database);
+
+enum class TcamEntryTest {
+   none,   // every entry
+   isV4,   // isV4TcamEntry must hold
+   isV6,   // isV6TcamEntry must hold
+   notV4,  // isV4TcamEntry must not hold
+};
+
+// visit(bank, index) for every entry of the granted banks that passes the
+// test. entriesPerBank is read once; a null table visits nothing.
+template <class Visit>
+void walkTcamBanks(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
+                   TcamEntryTest test, Visit&& visit) {
+   if (!table || !bankMap) return;
+   const std::uint32_t n = table->entriesPerBank();
+   if (!n) return;
+   for (unsigned b = 0; b < tcamBankCount; ++b) {
+      if (!(bankMap & (1u << b))) continue;
+      const auto bank = static_cast<std::uint8_t>(b);
+      for (std::uint32_t i = 0; i < n; ++i) {
+         switch (test) {
+            case TcamEntryTest::none:
+               break;
+            case TcamEntryTest::isV4:
+               if (!table->isV4TcamEntry(bank, i)) continue;
+               break;
+            case TcamEntryTest::isV6:
+               if (!table->isV6TcamEntry(bank, i)) continue;
+               break;
+            case TcamEntryTest::notV4:
+               if (table->isV4TcamEntry(bank, i)) continue;
+               break;
+         }
+         visit(bank, i);
+      }
+   }
+}
+
+// The same, reading each entry that passes the test as type T:
+// visit(bank, index, entry). The view checks the valid flag.
+template <TcamEntryType T, class Visit>
+void walkTcamEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
+                     TcamEntryTest test, Velk::FapType fapType, Visit&& visit) {
+   walkTcamBanks(bankMap, table, test, [&](std::uint8_t bank, std::uint32_t index) {
+      visit(bank, index, table->template readShadow<T>(bank, index, fapType));
+   });
+}
+
+// The paired walk of the extended IPv6 VRF-selection TCAM: banks in pairs
+// (0, 1) ... (10, 11), the key of an entry in the even bank and its action at
+// the same index of the odd bank. visit(evenBank, index, entry) for every
+// valid key. A pair whose even bank is granted without its odd bank is grant
+// data the walk cannot use: it is skipped after a level-0 trace of fn.
+template <class Visit>
+void walkTcamBankPairs(std::uint16_t bankMap, const Ip6VrfSelectionTcamTable* table,
+                       Velk::FapType fapType, const char* fn, Visit&& visit) {
+   if (!table || !bankMap) return;
+   const std::uint32_t n = table->entriesPerBank();
+   for (unsigned b = 0; b < tcamBankCount; b += 2) {
+      if (!(bankMap & (1u << b))) continue;
+      if (!(bankMap & (1u << (b + 1)))) {
+         VELK_TRACE(0, fn << ": ( 1 << ( bank + 1 ) ) & bankMap does not hold for bank " << b
+                          << ", bank map " << bankMap << "; the pair is skipped");
+         continue;
+      }
+      const auto bank = static_cast<std::uint16_t>(b);
+      for (std::uint32_t i = 0; i < n; ++i) {
+         const Ip6VrfSelectionTcamEntry entry = table->readShadow(bank, i, fapType);
+         if (entry.valid()) visit(bank, i, entry);
+      }
+   }
+}
+
+}  // namespace Hardware::VelkTunnel

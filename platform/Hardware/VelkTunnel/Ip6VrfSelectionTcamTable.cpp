@@ -1,0 +1,29 @@
+#include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTable.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+namespace Hardware::VelkTunnel {
+
+Ip6VrfSelectionTcamEntry Ip6VrfSelectionTcamTable::readShadow(std::uint16_t bank,
+                                                              std::uint32_t index,
+                                                              Velk::FapType) const noexcept {
+   namespace R = Ip6VrfSelectionTcamRecord;
+   ++readLog_.decodes[bank & 0xff];
+   std::array<std::byte, R::size> r;
+   readEntry(bank, index, r);
+   const auto at = [&](std::uint32_t i) { return static_cast<std::uint8_t>(r[i]); };
+   Ip6VrfSelectionTcamEntry e;
+   e.label = at(R::labelAt);
+   e.labelMask = at(R::labelMaskAt);
+   e.tos = at(R::tosAt);
+   e.tosMask = at(R::tosMaskAt);
+   e.prefixLength = at(R::prefixLengthAt);
+   Zonet::Ip6Addr::Bytes source;
+   std::memcpy(source.data(), r.data() + R::sourceAt, source.size());
+   e.source = Zonet::Ip6Addr(source);
+   return e;
+}
+
+}  // namespace Hardware::VelkTunnel
