@@ -19,6 +19,8 @@ std::vector<std::byte> layOutChunk(const ShadowState& shadows) {
       chunk.tableIs(t.name, table.data());
    }
 
+   layOutTcamShadows(shadows.tcam, chunk);
+
    std::vector<Hardware::Velk::EmEntry> slots;
    slots.reserve(shadows.glem.size());
    for (const GlemSlotState& g : shadows.glem) {

@@ -135,7 +135,9 @@ GlemSlotState readGlemSlot(const JsonNode& n) {
 }  // namespace
 
 ShadowState readShadows(const JsonNode& n) {
-   n.object({"tables", "exactMatchTables", "exactMatch", "glem"});
+   std::vector<std::string_view> keys = {"tables", "exactMatchTables", "exactMatch", "glem"};
+   keys.insert(keys.end(), std::begin(tcamShadowKeys), std::end(tcamShadowKeys));
+   n.object(keys);
    ShadowState s;
    if (n.has("tables")) {
       const JsonNode tables = n["tables"];
@@ -148,11 +150,24 @@ ShadowState readShadows(const JsonNode& n) {
          if (s.tables.back().name == "glem") {
             tables.at(i)["name"].fail("the GLEM table is given by \"glem\" under \"shadows\"");
          }
+         for (std::size_t k = 0; k < std::size(tcamShadowTableNames); ++k) {
+            if (s.tables.back().name == tcamShadowTableNames[k]) {
+               tables.at(i)["name"].fail(std::string("this table is given by \"") +
+                                         tcamShadowKeys[k] + "\" under \"shadows\"");
+            }
+         }
       }
       // The GLEM table is laid out too, so with it at most 45 tables.
       if (s.tables.size() + 1 > Hardware::VelkTunnel::ShadowChunk::maxTables) {
          tables.fail("a chunk lists at most 44 tables besides \"glem\"");
       }
+   }
+   s.tcam = readTcamShadows(n);
+   const std::size_t tcamTables =
+       s.tcam.tunnelTerminationTcam.has_value() + s.tcam.tunnelTerminationAction.has_value() +
+       s.tcam.ip6VrfSelectionTcam.has_value() + s.tcam.ip6VrfSelectionAction.has_value();
+   if (s.tables.size() + tcamTables + 1 > Hardware::VelkTunnel::ShadowChunk::maxTables) {
+      n.fail("a chunk lists at most 45 tables, \"glem\" and the TCAM tables included");
    }
    if (n.has("exactMatchTables")) {
       const JsonNode types = n["exactMatchTables"];

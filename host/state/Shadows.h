@@ -13,6 +13,7 @@
 #include "Hardware/VelkTunnel/SemKeyType.h"
 #include "Hardware/VelkTunnel/SemPayload.h"
 #include "state/JsonNode.h"
+#include "state/TcamShadows.h"
 
 namespace velkshow {
 
@@ -54,6 +55,7 @@ struct ShadowState {
    std::vector<Hardware::VelkTunnel::SemKeyType> exactMatchTables;  // listed even when empty
    std::vector<SemEntryState> exactMatch;
    std::vector<GlemSlotState> glem;
+   TcamShadowState tcam;
 };
 
 ShadowState readShadows(const JsonNode& node);

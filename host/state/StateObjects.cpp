@@ -6,6 +6,7 @@ namespace velkshow {
 Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& node);
 Pindle::Ptr<Pindle::Node> readMdbStatus(const JsonNode& node);
 Pindle::Ptr<Pindle::Node> readGlobalTpidProfileConfig(const JsonNode& node);
+Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr StateObject objects[] = {
     {"mdbStatus", "Hardware::Velk::MdbStatus", readMdbStatus},
     {"globalTpidProfileConfig", "Hardware::Velk::GlobalTpidProfileConfig",
      readGlobalTpidProfileConfig},
+    {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus},
 };
 
 }  // namespace
