@@ -43,6 +43,9 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
 
 clean:
 	rm -rf build

@@ -75,7 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "expected an index below entriesPerFap (2)"},
         MalformedCase{"ExactMatchAllFapsId", R"({"shadows": {"exactMatch": [{"keyType": 4,
                           "key": [1], "faps": [127], "payload": [1]}]}})",
-                      "$.shadows.exactMatch[0].faps[0]", "from 0 to 126"}),
+                      "$.shadows.exactMatch[0].faps[0]", "from 0 to 126"},
+        MalformedCase{"GrantTwice", R"({"tcamGrantStatus": {"grants": [
+                          {"database": 140, "bankMap": 2}, {"database": 140, "bankMap": 8}]}})",
+                      "$.tcamGrantStatus.grants[1]", "given twice"},
+        MalformedCase{"ExtendedPrefixAbove128", R"({"shadows": {"ip6VrfSelectionTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 2, "index": 0,
+                          "prefixLength": 129}]}}})",
+                      "$.shadows.ip6VrfSelectionTcam.entries[0].prefixLength", "from 0 to 128"},
+        MalformedCase{"TcamKindUnknown", R"({"shadows": {"tunnelTerminationTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
+                          "kind": "gre"}]}}})",
+                      "$.shadows.tunnelTerminationTcam.entries[0].kind", "\"ipv4\" or \"ipv6\""},
+        MalformedCase{"TcamTableAlsoUnderTables", R"({"shadows": {"tables": [{"name":
+                          "ip-vrf-select-tcam", "entrySize": 4, "entriesPerFap": 1}]}})",
+                      "$.shadows.tables[0].name", "given by \"ip6VrfSelectionTcam\""}),
     [](const testing::TestParamInfo<MalformedCase>& i) { return std::string(i.param.name); });
 
 TEST(HostStateFile, TheTopLevelKeysAreTheTablesObjects) {
@@ -97,7 +111,8 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "velkSystemStatus": {"fapType": 3, "faps": [{"id": 1}, {"id": 0, "name": "J0"}],
                            "capabilities": ["10"]},
       "mdbStatus": {"mdbSystemProfile": "0x4"},
-      "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]}})",
+      "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
+      "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
