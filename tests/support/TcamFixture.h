@@ -27,6 +27,8 @@ struct TcamSwitch {
    Hardware::VelkTunnel::TcamActionTableWriter termActions;
    Hardware::VelkTunnel::Ip6VrfSelectionTcamTableWriter vrfTcam;
    Hardware::VelkTunnel::TcamActionTableWriter vrfActions;
+   // Lays the tunnel-termination TCAM out under this header instead of its own.
+   std::optional<Hardware::Velk::HwTableHeader> termTcamHeader;
 
    explicit TcamSwitch(Hardware::Velk::FapType fapType = Hardware::Velk::fapTypeJericho2,
                        std::uint32_t entriesPerBank = 8)
@@ -45,7 +47,8 @@ struct TcamSwitch {
    // The entity over the chunk, initialised; printing on a memfd.
    std::unique_ptr<ViewRun> run() {
       Hardware::VelkTunnel::ShadowChunkWriter w;
-      w.tableIs("arad-tunnel-term-2-tcam", termTcam.data());
+      w.tableIs("arad-tunnel-term-2-tcam",
+                termTcamHeader ? termTcam.data(*termTcamHeader) : termTcam.data());
       w.tableIs("arad-tunnel-term-1-action", termActions.data());
       w.tableIs("ip-vrf-select-tcam", vrfTcam.data());
       w.tableIs("ip-vrf-select-action", vrfActions.data());
