@@ -100,7 +100,9 @@ TEST_P(VrfSelectionTcamView, PrintsWhatTheGrantsHold) {
    } else {
       EXPECT_EQ(r.output, c.expected);
    }
-   if (c.trace) EXPECT_TRUE(trace.has(c.trace)) << testing::PrintToString(trace.lines());
+   if (c.trace) {
+      EXPECT_TRUE(trace.has(c.trace)) << testing::PrintToString(trace.lines());
+   }
 }
 
 void oneV4Entry(TcamSwitch& s) {
