@@ -1,6 +1,7 @@
 // tcamGrantStatus: the TCAM banks granted to each lookup database.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "VelkTcam/GrantStatus.h"
 #include "state/JsonNode.h"
@@ -25,6 +26,16 @@ Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& n) {
       status->grantIs(key, {static_cast<std::uint16_t>(g["bankMap"].number(0xffff))});
    }
    return status;
+}
+
+nlohmann::json showTcamGrantStatus(const Pindle::Node& object) {
+   const auto& status = dynamic_cast<const VelkTcam::GrantStatus&>(object);
+   nlohmann::json list = nlohmann::json::array();
+   for (const auto& [key, grant] : status.grants()) {
+      list.push_back(
+          {{"owner", key.owner}, {"database", key.database}, {"bankMap", grant.bankMap}});
+   }
+   return {{"grants", std::move(list)}};
 }
 
 }  // namespace velkshow
