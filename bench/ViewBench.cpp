@@ -30,6 +30,7 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.velkSystemStatus = published.lab().velkSystemStatus;
    p.mdbStatus = published.lab().mdbStatus;
    p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
+   p.tcamGrantStatus = published.lab().tcamGrantStatus;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());

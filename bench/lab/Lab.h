@@ -18,6 +18,7 @@
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
 #include "LabSpec.h"
+#include "VelkTcam/GrantStatus.h"
 
 namespace velklab {
 
@@ -27,6 +28,7 @@ struct Lab {
    Hardware::Velk::Status::Ptr velkSystemStatus;
    Hardware::Velk::MdbStatus::Ptr mdbStatus;
    Hardware::Velk::GlobalTpidProfileConfig::Ptr globalTpidProfileConfig;
+   VelkTcam::GrantStatus::Ptr tcamGrantStatus;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

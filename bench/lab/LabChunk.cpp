@@ -20,6 +20,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
    chunk.tableIs("arad-lif", inLifs.data());
+   layOutTcams(spec, chunk);
 
    SemRegionWriter region;
    region.tableIs(spec.semKeyType);

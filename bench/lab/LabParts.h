@@ -1,6 +1,7 @@
 #pragma once
 // The lab's parts, each in a file of its own; Lab.cpp lists them in state-file order.
 
+#include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "Lab.h"
 
 namespace velklab {
@@ -8,8 +9,11 @@ namespace velklab {
 extern const LabPart velkSystemStatusPart;         // LabSystem.cpp
 extern const LabPart mdbStatusPart;                // LabSystem.cpp
 extern const LabPart globalTpidProfileConfigPart;  // LabTpids.cpp
+extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
 
 // The chunk: the in-LIF table, then the exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);
+// The TCAM tables, when the lab has TCAM entries (LabTcam.cpp).
+void layOutTcams(const LabSpec& spec, Hardware::VelkTunnel::ShadowChunkWriter& chunk);
 
 }  // namespace velklab

@@ -10,6 +10,7 @@ LabSpec fullLab() {
    s.semEntries = 262144;
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
+   s.tcamEntriesPerBank = 4096;
    return s;
 }
 
@@ -19,6 +20,7 @@ LabSpec smallLab() {
    s.semEntries /= smallDivisor;
    s.inLifsPerBank /= smallDivisor;
    s.tpids /= smallDivisor;
+   s.tcamEntriesPerBank /= smallDivisor;
    return s;
 }
 

@@ -29,6 +29,9 @@ struct LabSpec {
 
    // showTpid: registered TPIDs, the TPID values from 0 up.
    std::uint32_t tpids = 0;
+
+   // vrfSelectionTcam: entries in every bank of both TCAMs, all 12 banks granted.
+   std::uint32_t tcamEntriesPerBank = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the
