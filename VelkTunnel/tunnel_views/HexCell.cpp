@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "VelkTunnel/tunnel_views/TcamCells.h"
+
 namespace Hardware::VelkTunnel {
 
 template <class T, int MinDigits>
@@ -10,23 +12,24 @@ void addTextJsonHex(porlet::RendererV2* renderer, std::uint32_t width, const cha
    static_assert(MinDigits >= 1 && MinDigits <= 8);
    if (!renderer) return;
    if (renderer->isJson()) {
-      renderer->_addJsonKeyValuePair(key, value);
+      TcamCells::jsonPair(*renderer, key, value);
       return;
    }
    if (!renderer->isText()) return;
-   renderer->writeString("0x", width > 2 ? width - 2 : 0, porlet::Justify::right);
+   // "0x" right-justified in width - 2 columns, then the digits.
+   const std::size_t pad = width > 4 ? width - 4 : 0;
    using U = std::make_unsigned_t<T>;
    std::uint32_t v = static_cast<U>(value);
-   char digits[8];
-   int n = 0;
-   do {
-      digits[n++] = "0123456789abcdef"[v & 0xf];
-      v >>= 4;
-   } while (v);
-   while (n < MinDigits) digits[n++] = '0';
-   char* at = renderer->buffer().reserve(static_cast<std::size_t>(n));
-   for (int i = 0; i < n; ++i) at[i] = digits[n - 1 - i];
-   renderer->buffer().commit(static_cast<std::size_t>(n));
+   int n = MinDigits;
+   while (n < 8 && (v >> (4 * n))) ++n;
+   char* const first =
+       renderer->buffer().reserve(pad + 2 + static_cast<std::size_t>(n) + TcamCells::blankRoom);
+   char* at = TcamCells::blanks(first, pad);
+   *at++ = '0';
+   *at++ = 'x';
+   for (int shift = 4 * (n - 1); shift >= 0; shift -= 4)
+      *at++ = "0123456789abcdef"[(v >> shift) & 0xf];
+   renderer->buffer().commit(static_cast<std::size_t>(at - first));
 }
 
 template void addTextJsonHex<std::uint8_t, 2>(porlet::RendererV2*, std::uint32_t, const char*,

@@ -12,8 +12,11 @@
 #include <utility>
 
 #include "Hardware/Velk/Types.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionActionTable.h"
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTable.h"
+#include "Hardware/VelkTunnel/TcamActionBank.h"
 #include "Hardware/VelkTunnel/TcamEntryType.h"
+#include "Hardware/VelkTunnel/TunnelTerminationActionTable.h"
 #include "Hardware/VelkTunnel/TunnelTerminationTcamTable.h"
 #include "VelkTcam/GrantStatus.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
@@ -44,54 +47,96 @@ enum class TcamEntryTest {
    notV4,  // isV4TcamEntry must not hold
 };
 
-// visit(bank, index) for every entry of the granted banks that passes the
-// test. entriesPerBank is read once; a null table visits nothing.
+namespace detail {
+
+// Each bank is looked up once: visit(bankEntries, bank, index).
 template <class Visit>
-void walkTcamBanks(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
-                   TcamEntryTest test, Visit&& visit) {
+void walkTcamBankEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
+                         TcamEntryTest test, Visit&& visit) {
    if (!table || !bankMap) return;
    const std::uint32_t n = table->entriesPerBank();
    if (!n) return;
    for (unsigned b = 0; b < tcamBankCount; ++b) {
       if (!(bankMap & (1u << b))) continue;
       const auto bank = static_cast<std::uint8_t>(b);
+      const TunnelTerminationTcamTable::Bank entries = table->bank(bank);
       for (std::uint32_t i = 0; i < n; ++i) {
          switch (test) {
             case TcamEntryTest::none:
                break;
             case TcamEntryTest::isV4:
-               if (!table->isV4TcamEntry(bank, i)) continue;
+               if (!entries.isV4(i)) continue;
                break;
             case TcamEntryTest::isV6:
-               if (!table->isV6TcamEntry(bank, i)) continue;
+               if (!entries.isV6(i)) continue;
                break;
             case TcamEntryTest::notV4:
-               if (table->isV4TcamEntry(bank, i)) continue;
+               if (entries.isV4(i)) continue;
                break;
          }
-         visit(bank, i);
+         visit(entries, bank, i);
       }
    }
+}
+
+template <class ActionTable>
+TcamActionBank actionBank(const ActionTable* actions, std::uint16_t bank) {
+   return actions ? actions->bank(bank) : TcamActionBank();
+}
+
+}  // namespace detail
+
+// visit(bank, index) for every entry of the granted banks that passes the
+// test. entriesPerBank is read once; a null table visits nothing.
+template <class Visit>
+void walkTcamBanks(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
+                   TcamEntryTest test, Visit&& visit) {
+   detail::walkTcamBankEntries(bankMap, table, test,
+                               [&](const TunnelTerminationTcamTable::Bank&, std::uint8_t bank,
+                                   std::uint32_t index) { visit(bank, index); });
 }
 
 // The same, reading each entry that passes the test as type T:
 // visit(bank, index, entry). The view checks the valid flag.
 template <TcamEntryType T, class Visit>
 void walkTcamEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
-                     TcamEntryTest test, Velk::FapType fapType, Visit&& visit) {
-   walkTcamBanks(bankMap, table, test, [&](std::uint8_t bank, std::uint32_t index) {
-      visit(bank, index, table->template readShadow<T>(bank, index, fapType));
-   });
+                     TcamEntryTest test, Velk::FapType, Visit&& visit) {
+   detail::walkTcamBankEntries(
+       bankMap, table, test,
+       [&](const TunnelTerminationTcamTable::Bank& entries, std::uint8_t bank,
+           std::uint32_t index) { visit(bank, index, entries.template read<T>(index)); });
+}
+
+// The same with the actions at the same bank and index: visit(bank, index,
+// entry, actions), actions.action(index) read only for the entries the view
+// shows. A null action table gives every action 0.
+template <TcamEntryType T, class Visit>
+void walkTcamEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
+                     const TunnelTerminationActionTable* actions, TcamEntryTest test, Velk::FapType,
+                     Visit&& visit) {
+   std::uint16_t actionsOf = 0xffff;
+   TcamActionBank bankActions;
+   detail::walkTcamBankEntries(bankMap, table, test,
+                               [&](const TunnelTerminationTcamTable::Bank& entries,
+                                   std::uint8_t bank, std::uint32_t index) {
+                                  if (bank != actionsOf) {
+                                     actionsOf = bank;
+                                     bankActions = detail::actionBank(actions, bank);
+                                  }
+                                  visit(bank, index, entries.template read<T>(index), bankActions);
+                               });
 }
 
 // The paired walk of the extended IPv6 VRF-selection TCAM: banks in pairs
 // (0, 1) ... (10, 11), the key of an entry in the even bank and its action at
-// the same index of the odd bank. visit(evenBank, index, entry) for every
-// valid key. A pair whose even bank is granted without its odd bank is grant
-// data the walk cannot use: it is skipped after a level-0 trace of fn.
+// the same index of the odd bank. visit(evenBank, index, entry, actions) for
+// every valid key, actions those of the odd bank. A pair whose even bank is
+// granted without its odd bank is grant data the walk cannot use: it is
+// skipped after a level-0 trace of fn.
 template <class Visit>
 void walkTcamBankPairs(std::uint16_t bankMap, const Ip6VrfSelectionTcamTable* table,
-                       Velk::FapType fapType, const char* fn, Visit&& visit) {
+                       const Ip6VrfSelectionActionTable* actions, Velk::FapType, const char* fn,
+                       Visit&& visit) {
    if (!table || !bankMap) return;
    const std::uint32_t n = table->entriesPerBank();
    for (unsigned b = 0; b < tcamBankCount; b += 2) {
@@ -102,9 +147,12 @@ void walkTcamBankPairs(std::uint16_t bankMap, const Ip6VrfSelectionTcamTable* ta
          continue;
       }
       const auto bank = static_cast<std::uint16_t>(b);
+      const Ip6VrfSelectionTcamTable::Bank keys = table->bank(bank);
+      const TcamActionBank pairActions =
+          detail::actionBank(actions, static_cast<std::uint16_t>(b + 1));
       for (std::uint32_t i = 0; i < n; ++i) {
-         const Ip6VrfSelectionTcamEntry entry = table->readShadow(bank, i, fapType);
-         if (entry.valid()) visit(bank, i, entry);
+         const Ip6VrfSelectionTcamEntry entry = keys.read(i);
+         if (entry.valid()) visit(bank, i, entry, pairActions);
       }
    }
 }

@@ -22,6 +22,7 @@
 #include "VelkTunnel/Cli/ViewOutput.h"
 #include "VelkTunnel/tunnel_views/HexCell.h"
 #include "VelkTunnel/tunnel_views/Ipv4PrefixText.h"
+#include "VelkTunnel/tunnel_views/TcamCells.h"
 #include "VelkTunnel/tunnel_views/TcamGrantWalk.h"
 #include "Zonet/Ip6Prefix.h"
 
@@ -34,36 +35,16 @@ constexpr AradLifBank actionLifBank = 3;
 // An extended action's VRF id that names no VRF.
 constexpr std::uint32_t noVrf = 4095;
 
-// The decimal value right-justified in width; in JSON a number.
-void numberCell(porlet::RendererV2& r, std::size_t width, std::string_view key,
-                std::uint32_t value) {
-   if (r.isJson()) {
-      r._addJsonKeyValuePair(key, value);
-      return;
-   }
-   char digits[10];
-   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-   r.writeString({digits, static_cast<std::size_t>(end - digits)}, width);
-}
-
-// One blank, then the text left-justified in width; in JSON a string.
-void textCell(porlet::RendererV2& r, std::size_t width, std::string_view key,
-              std::string_view text) {
-   if (r.isJson()) {
-      r._addJsonKeyValuePair(key, text);
-      return;
-   }
-   r.writeChar(' ');
-   r.writeString(text, width, porlet::Justify::left);
-}
+using TcamCells::number;
+using TcamCells::text;
 
 // A VRF id in width 6, "-" for no VRF; in JSON always the number.
 void vrfCell(porlet::RendererV2& r, std::string_view key, std::uint32_t vrf) {
    if (r.isText() && vrf == noVrf) {
-      r.writeString("-", 6);
+      TcamCells::rightText(r, 6, "-");
       return;
    }
-   numberCell(r, 6, key, vrf);
+   number(r, 6, key, vrf);
 }
 
 void lineEnd(porlet::RendererV2& r) {
@@ -143,22 +124,22 @@ void CliHelper::printV4VrfSelectionTcamInfo(porlet::RendererV2* renderer) {
                    "---- ----- ------ ---- -------- ------------------ ----- -----\n",
                    "ipv4TcamEntries");
    walkTcamEntries<TcamEntryType::ipv4VrfSelection>(
-       tcamGrantBankMap(tcamGrantStatus_.get(), TcamDatabase::tunnelTermination), tcam,
+       tcamGrantBankMap(tcamGrantStatus_.get(), TcamDatabase::tunnelTermination), tcam, actions,
        TcamEntryTest::isV4, fapType,
-       [&](std::uint8_t bank, std::uint32_t index, const V4VrfSelectionTcamEntry& e) {
+       [&](std::uint8_t bank, std::uint32_t index, const V4VrfSelectionTcamEntry& e,
+           const TcamActionBank& bankActions) {
           if (!e.valid || e.label == 0) return;
           table.entryStart();
-          const std::uint32_t action =
-              actions ? actions->readV4ShadowEntry(bank, index, true, fapType) : 0;
-          numberCell(r, 4, "bank", bank);
-          numberCell(r, 6, "index", index);
+          const std::uint32_t action = bankActions.action(index);
+          number(r, 4, "bank", bank);
+          number(r, 6, "index", index);
           addTextJsonHex<std::uint8_t, 2>(&r, 7, "label", e.label);
           addTextJsonHex<std::int32_t, 2>(&r, 5, "dscp", dscp(e.tos));
           addTextJsonHex<std::uint8_t, 2>(&r, 9, "ipProtocol", e.protocol);
-          textCell(r, 18, "sourcePrefix", ipv4PrefixText(e.source, e.sourceMask).view());
-          numberCell(r, 6, "inLifBank", actionLifBank.value);
-          numberCell(r, 6, "inLifIndex",
-                     isemToSwLifIndex(actionLifBank, action, fapType, fapRevProperties_));
+          text(r, 18, "sourcePrefix", ipv4PrefixText(e.source, e.sourceMask).view());
+          number(r, 6, "inLifBank", actionLifBank.value);
+          number(r, 6, "inLifIndex",
+                 isemToSwLifIndex(actionLifBank, action, fapType, fapRevProperties_));
           lineEnd(r);
           addTextJsonHex<std::uint8_t, 2>(&r, 17, "labelMask", e.labelMask);
           addTextJsonHex<std::int32_t, 2>(&r, 5, "dscpMask", dscp(e.tosMask));
@@ -185,20 +166,20 @@ void CliHelper::printV6VrfSelectionTcamInfo(porlet::RendererV2* renderer) {
                    "---- ----- ------ ---- ----- -----\n",
                    "ipv6TcamEntries");
    walkTcamEntries<TcamEntryType::ipv6VrfSelection>(
-       tcamGrantBankMap(tcamGrantStatus_.get(), TcamDatabase::tunnelTermination), tcam,
+       tcamGrantBankMap(tcamGrantStatus_.get(), TcamDatabase::tunnelTermination), tcam, actions,
        TcamEntryTest::isV6, fapType,
-       [&](std::uint8_t bank, std::uint32_t index, const V6VrfSelectionTcamEntry& e) {
+       [&](std::uint8_t bank, std::uint32_t index, const V6VrfSelectionTcamEntry& e,
+           const TcamActionBank& bankActions) {
           if (!e.valid || e.label == 0) return;
           table.entryStart();
-          const std::uint32_t action =
-              actions ? actions->readShadow(bank, index, true, fapType) : 0;
-          numberCell(r, 4, "bank", bank);
-          numberCell(r, 6, "index", index);
+          const std::uint32_t action = bankActions.action(index);
+          number(r, 4, "bank", bank);
+          number(r, 6, "index", index);
           addTextJsonHex<std::uint8_t, 2>(&r, 7, "label", e.label);
           addTextJsonHex<std::int32_t, 2>(&r, 5, "dscp", dscp(e.tos));
-          numberCell(r, 6, "inLifBank", actionLifBank.value);
-          numberCell(r, 6, "inLifIndex",
-                     isemToSwLifIndex(actionLifBank, action, fapType, fapRevProperties_));
+          number(r, 6, "inLifBank", actionLifBank.value);
+          number(r, 6, "inLifIndex",
+                 isemToSwLifIndex(actionLifBank, action, fapType, fapRevProperties_));
           lineEnd(r);
           addTextJsonHex<std::uint8_t, 2>(&r, 17, "labelMask", e.labelMask);
           addTextJsonHex<std::int32_t, 2>(&r, 5, "dscpMask", dscp(e.tosMask));
@@ -214,7 +195,6 @@ void CliHelper::printV6VrfSelectionExtendedTcamInfo(porlet::RendererV2* renderer
    if (!renderer) return;
    porlet::RendererV2& r = *renderer;
    const Velk::FapType fapType = oldestFap();
-   const Ip6VrfSelectionActionTable* actions = ip6VrfSelectionActionShadow_.get();
    LazyTable table(
        r,
        "IPv6:\n"
@@ -222,38 +202,40 @@ void CliHelper::printV6VrfSelectionExtendedTcamInfo(porlet::RendererV2* renderer
        "  Bank Index  Label                                                    VRF   VRF\n"
        "------ ----- ------ ---- ------------------------------------------- ----- -----\n",
        "ipv6ExtendedTcamEntries");
-   walkTcamBankPairs(
-       tcamGrantBankMap(tcamGrantStatus_.get(), TcamDatabase::ip6VrfSelection),
-       ip6VrfSelectionTcamShadow_.get(), fapType, fn,
-       [&](std::uint16_t bank, std::uint32_t index, const Ip6VrfSelectionTcamEntry& e) {
-          // Raises the range exception for a length above 128, before the row starts.
-          const Zonet::Ip6AddrWithMask source(e.source, e.prefixLength);
-          table.entryStart();
-          const auto odd = static_cast<std::uint16_t>(bank + 1);
-          const std::uint32_t action = actions ? actions->readShadow(odd, index, fapType) : 0;
-          char pair[12];
-          char* at = std::to_chars(pair, pair + 5, bank).ptr;
-          *at++ = ',';
-          *at++ = ' ';
-          at = std::to_chars(at, pair + sizeof pair, odd).ptr;
-          const std::string_view bankText(pair, static_cast<std::size_t>(at - pair));
-          if (r.isJson()) {
-             r._addJsonKeyValuePair("bank", bankText);
-          } else {
-             r.writeString(bankText, 6);
-          }
-          numberCell(r, 6, "index", index);
-          addTextJsonHex<std::uint8_t, 2>(&r, 7, "label", e.label);
-          addTextJsonHex<std::int32_t, 2>(&r, 5, "dscp", dscp(e.tos));
-          textCell(r, 43, "sourcePrefix", source.stringValue());
-          vrfCell(r, "teVrf", action & 0xffff);
-          vrfCell(r, "lemVrf", action >> 16);
-          lineEnd(r);
-          addTextJsonHex<std::uint8_t, 2>(&r, 19, "labelMask", e.labelMask);
-          addTextJsonHex<std::int32_t, 2>(&r, 5, "dscpMask", dscp(e.tosMask));
-          lineEnd(r);
-          table.entryEnd();
-       });
+   walkTcamBankPairs(tcamGrantBankMap(tcamGrantStatus_.get(), TcamDatabase::ip6VrfSelection),
+                     ip6VrfSelectionTcamShadow_.get(), ip6VrfSelectionActionShadow_.get(), fapType,
+                     fn,
+                     [&](std::uint16_t bank, std::uint32_t index, const Ip6VrfSelectionTcamEntry& e,
+                         const TcamActionBank& oddBankActions) {
+                        // Raises the range exception for a length above 128, before the row starts.
+                        const Zonet::Ip6AddrWithMask source(e.source, e.prefixLength);
+                        table.entryStart();
+                        const auto odd = static_cast<std::uint16_t>(bank + 1);
+                        const std::uint32_t action = oddBankActions.action(index);
+                        char pair[12];
+                        char* at = std::to_chars(pair, pair + 5, bank).ptr;
+                        *at++ = ',';
+                        *at++ = ' ';
+                        at = std::to_chars(at, pair + sizeof pair, odd).ptr;
+                        const std::string_view bankText(pair, static_cast<std::size_t>(at - pair));
+                        if (r.isJson()) {
+                           TcamCells::jsonPair(r, "bank", bankText);
+                        } else {
+                           TcamCells::rightText(r, 6, bankText);
+                        }
+                        number(r, 6, "index", index);
+                        addTextJsonHex<std::uint8_t, 2>(&r, 7, "label", e.label);
+                        addTextJsonHex<std::int32_t, 2>(&r, 5, "dscp", dscp(e.tos));
+                        char sourceText[Zonet::Ip6AddrWithMask::maxTextLength];
+                        text(r, 43, "sourcePrefix", {sourceText, source.writeText(sourceText)});
+                        vrfCell(r, "teVrf", action & 0xffff);
+                        vrfCell(r, "lemVrf", action >> 16);
+                        lineEnd(r);
+                        addTextJsonHex<std::uint8_t, 2>(&r, 19, "labelMask", e.labelMask);
+                        addTextJsonHex<std::int32_t, 2>(&r, 5, "dscpMask", dscp(e.tosMask));
+                        lineEnd(r);
+                        table.entryEnd();
+                     });
    table.close();
 }
 

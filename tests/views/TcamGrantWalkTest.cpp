@@ -77,9 +77,11 @@ TEST_P(TcamWalk, VisitsTheGrantedBanksInOrder) {
    const std::uint16_t banks = tcamGrantBankMap(e.tcamGrantStatus().get(), c.database);
    Visits got;
    if (c.database == TcamDatabase::ip6VrfSelection) {
-      walkTcamBankPairs(banks, e.ip6VrfSelectionTcamShadow().get(), 3, "walkTest",
-                        [&](std::uint16_t bank, std::uint32_t index,
-                            const Ip6VrfSelectionTcamEntry&) { got.emplace_back(bank, index); });
+      walkTcamBankPairs(
+          banks, e.ip6VrfSelectionTcamShadow().get(), e.ip6VrfSelectionActionShadow().get(), 3,
+          "walkTest",
+          [&](std::uint16_t bank, std::uint32_t index, const Ip6VrfSelectionTcamEntry&,
+              const TcamActionBank&) { got.emplace_back(bank, index); });
    } else {
       walkTcamBanks(banks, e.tunnelTerminationTcamShadow().get(), c.test,
                     [&](std::uint8_t bank, std::uint32_t index) { got.emplace_back(bank, index); });

@@ -8,6 +8,7 @@
 
 #include "Hardware/Velk/Types.h"
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTable.h"
+#include "Hardware/VelkTunnel/TcamActionBank.h"
 #include "Hardware/VelkTunnel/TcamReadLog.h"
 
 namespace Hardware::VelkTunnel {
@@ -17,9 +18,13 @@ class Ip6VrfSelectionActionTable : public Ip6VrfSelectionTable {
 
    using Ip6VrfSelectionTable::Ip6VrfSelectionTable;
 
+   TcamActionBank bank(std::uint16_t bank) const noexcept {
+      return TcamActionBank(entryArray(bank), bank, readLog_);
+   }
    // The action value; 0 for a bank or index the table lacks.
-   std::uint32_t readShadow(std::uint16_t bank, std::uint32_t index,
-                            Velk::FapType fapType) const noexcept;
+   std::uint32_t readShadow(std::uint16_t b, std::uint32_t index, Velk::FapType) const noexcept {
+      return bank(b).action(index);
+   }
 
    const TcamReadLog& readLog() const noexcept { return readLog_; }
    void readLogClear() noexcept { readLog_ = {}; }

@@ -6,13 +6,11 @@
 
 namespace Hardware::VelkTunnel {
 
-Ip6VrfSelectionTcamEntry Ip6VrfSelectionTcamTable::readShadow(std::uint16_t bank,
-                                                              std::uint32_t index,
-                                                              Velk::FapType) const noexcept {
+Ip6VrfSelectionTcamEntry Ip6VrfSelectionTcamTable::Bank::read(std::uint32_t index) const noexcept {
    namespace R = Ip6VrfSelectionTcamRecord;
-   ++readLog_.decodes[bank & 0xff];
+   ++log_->decodes[bank_];
    std::array<std::byte, R::size> r;
-   readEntry(bank, index, r);
+   array_.read(index, r);
    const auto at = [&](std::uint32_t i) { return static_cast<std::uint8_t>(r[i]); };
    Ip6VrfSelectionTcamEntry e;
    e.label = at(R::labelAt);

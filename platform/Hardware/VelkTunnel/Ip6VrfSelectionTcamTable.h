@@ -47,8 +47,28 @@ class Ip6VrfSelectionTcamTable : public Ip6VrfSelectionTable {
    // The entries of every bank: 0 for an unbound or malformed table, never
    // more than its checked data hold.
    std::uint32_t entriesPerBank() const noexcept { return maxEntries(); }
-   Ip6VrfSelectionTcamEntry readShadow(std::uint16_t bank, std::uint32_t index,
-                                       Velk::FapType fapType) const noexcept;
+
+   // One bank's entries, their place in the chunk checked once: what a walk
+   // reads a bank through. Lives no longer than the call that made it.
+   class Bank {
+   public:
+      std::uint32_t entries() const noexcept { return array_.entries; }
+      Ip6VrfSelectionTcamEntry read(std::uint32_t index) const noexcept;
+
+   private:
+      friend class Ip6VrfSelectionTcamTable;
+      Bank(Velk::HwEntryArray array, std::uint16_t bank, TcamReadLog& log) noexcept
+          : array_(array), bank_(static_cast<std::uint8_t>(bank)), log_(&log) {}
+      Velk::HwEntryArray array_;
+      std::uint8_t bank_;
+      TcamReadLog* log_;
+   };
+   Bank bank(std::uint16_t bank) const noexcept { return Bank(entryArray(bank), bank, readLog_); }
+
+   Ip6VrfSelectionTcamEntry readShadow(std::uint16_t b, std::uint32_t index,
+                                       Velk::FapType) const noexcept {
+      return bank(b).read(index);
+   }
 
    const TcamReadLog& readLog() const noexcept { return readLog_; }
    void readLogClear() noexcept { readLog_ = {}; }

@@ -8,6 +8,7 @@
 
 #include "Hardware/Velk/Types.h"
 #include "Hardware/VelkTunnel/AradTcamTable.h"
+#include "Hardware/VelkTunnel/TcamActionBank.h"
 #include "Hardware/VelkTunnel/TcamReadLog.h"
 
 namespace Hardware::VelkTunnel {
@@ -17,20 +18,25 @@ class TunnelTerminationActionTable : public AradTcamTable {
 
    using AradTcamTable::AradTcamTable;
 
+   TcamActionBank bank(std::uint8_t bank) const noexcept {
+      return TcamActionBank(entryArray(bank), bank, readLog_);
+   }
    // The action value; 0 for a bank or index the table lacks. The flag and the
    // FAP type select the chip's layout, which is one for this shadow.
-   std::uint32_t readShadow(std::uint8_t bank, std::uint32_t index, bool ingress,
-                            Velk::FapType fapType) const noexcept;
+   std::uint32_t readShadow(std::uint8_t b, std::uint32_t index, bool,
+                            Velk::FapType) const noexcept {
+      return bank(b).action(index);
+   }
    // The action of an IPv4 entry.
-   std::uint32_t readV4ShadowEntry(std::uint8_t bank, std::uint32_t index, bool ingress,
-                                   Velk::FapType fapType) const noexcept;
+   std::uint32_t readV4ShadowEntry(std::uint8_t b, std::uint32_t index, bool,
+                                   Velk::FapType) const noexcept {
+      return bank(b).action(index);
+   }
 
    const TcamReadLog& readLog() const noexcept { return readLog_; }
    void readLogClear() noexcept { readLog_ = {}; }
 
 private:
-   std::uint32_t action(std::uint8_t bank, std::uint32_t index) const noexcept;
-
    mutable TcamReadLog readLog_;
 };
 

@@ -22,37 +22,10 @@ std::uint32_t wordAt(const std::array<std::byte, N>& r, std::uint32_t at) noexce
 
 }  // namespace
 
-std::uint8_t TunnelTerminationTcamTable::kind(std::uint8_t bank,
-                                              std::uint32_t index) const noexcept {
-   ++readLog_.kindTests[bank];
-   std::array<std::byte, 1> k;
-   readEntry(bank, index, k);
-   return static_cast<std::uint8_t>(k[0]);
-}
-
-template <std::size_t N>
-std::array<std::byte, N> TunnelTerminationTcamTable::record(std::uint8_t bank,
-                                                            std::uint32_t index) const noexcept {
-   ++readLog_.decodes[bank];
-   std::array<std::byte, N> r;
-   readEntry(bank, index, r);
-   return r;
-}
-
-bool TunnelTerminationTcamTable::isV4TcamEntry(std::uint8_t bank,
-                                               std::uint32_t index) const noexcept {
-   return kind(bank, index) == R::kindIpv4;
-}
-
-bool TunnelTerminationTcamTable::isV6TcamEntry(std::uint8_t bank,
-                                               std::uint32_t index) const noexcept {
-   return kind(bank, index) == R::kindIpv6;
-}
-
 template <>
-V4VrfSelectionTcamEntry TunnelTerminationTcamTable::readShadow<TcamEntryType::ipv4VrfSelection>(
-    std::uint8_t bank, std::uint32_t index, Velk::FapType) const noexcept {
-   const auto r = record<16>(bank, index);
+V4VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv4VrfSelection>(
+    std::uint32_t index) const noexcept {
+   const auto r = record<16>(index);
    V4VrfSelectionTcamEntry e;
    e.valid = byteAt(r, R::validAt) != 0;
    e.label = byteAt(r, R::labelAt);
@@ -67,9 +40,9 @@ V4VrfSelectionTcamEntry TunnelTerminationTcamTable::readShadow<TcamEntryType::ip
 }
 
 template <>
-V6VrfSelectionTcamEntry TunnelTerminationTcamTable::readShadow<TcamEntryType::ipv6VrfSelection>(
-    std::uint8_t bank, std::uint32_t index, Velk::FapType) const noexcept {
-   const auto r = record<8>(bank, index);
+V6VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6VrfSelection>(
+    std::uint32_t index) const noexcept {
+   const auto r = record<8>(index);
    V6VrfSelectionTcamEntry e;
    e.valid = byteAt(r, R::validAt) != 0;
    e.label = byteAt(r, R::labelAt);

@@ -41,34 +41,73 @@ class TunnelTerminationTcamTable : public AradTcamTable {
 
    using AradTcamTable::AradTcamTable;
 
+   // One bank's entries, their place in the chunk checked once: what a walk
+   // reads a bank through. Lives no longer than the call that made it.
+   class Bank {
+   public:
+      std::uint32_t entries() const noexcept { return array_.entries; }
+      bool isV4(std::uint32_t index) const noexcept {
+         return kind(index) == TunnelTerminationTcamRecord::kindIpv4;
+      }
+      bool isV6(std::uint32_t index) const noexcept {
+         return kind(index) == TunnelTerminationTcamRecord::kindIpv6;
+      }
+      // The entry decoded as type T (TcamEntryType.h).
+      template <TcamEntryType T>
+      typename TcamEntryOf<T>::type read(std::uint32_t index) const noexcept;
+
+   private:
+      friend class TunnelTerminationTcamTable;
+      Bank(Velk::HwEntryArray array, std::uint8_t bank, TcamReadLog& log) noexcept
+          : array_(array), bank_(bank), log_(&log) {}
+      std::uint8_t kind(std::uint32_t index) const noexcept {
+         ++log_->kindTests[bank_];
+         return static_cast<std::uint8_t>(array_.firstByte(index));
+      }
+      template <std::size_t N>
+      std::array<std::byte, N> record(std::uint32_t index) const noexcept {
+         ++log_->decodes[bank_];
+         std::array<std::byte, N> r;
+         array_.read(index, r);
+         return r;
+      }
+
+      Velk::HwEntryArray array_;
+      std::uint8_t bank_;
+      TcamReadLog* log_;
+   };
+
    // The entries of every bank: 0 for an unbound or malformed table, never
    // more than its checked data hold.
    std::uint32_t entriesPerBank() const noexcept { return maxEntries(); }
-   bool isV4TcamEntry(std::uint8_t bank, std::uint32_t index) const noexcept;
-   bool isV6TcamEntry(std::uint8_t bank, std::uint32_t index) const noexcept;
+   Bank bank(std::uint8_t bank) const noexcept { return Bank(entryArray(bank), bank, readLog_); }
 
-   // The entry decoded as type T (TcamEntryType.h); the FAP type selects the
-   // chip's layout, which is one for this shadow.
+   bool isV4TcamEntry(std::uint8_t b, std::uint32_t index) const noexcept {
+      return bank(b).isV4(index);
+   }
+   bool isV6TcamEntry(std::uint8_t b, std::uint32_t index) const noexcept {
+      return bank(b).isV6(index);
+   }
+   // The entry decoded as type T; the FAP type selects the chip's layout,
+   // which is one for this shadow.
    template <TcamEntryType T>
-   typename TcamEntryOf<T>::type readShadow(std::uint8_t bank, std::uint32_t index,
-                                            Velk::FapType fapType) const noexcept;
+   typename TcamEntryOf<T>::type readShadow(std::uint8_t b, std::uint32_t index,
+                                            Velk::FapType) const noexcept {
+      return bank(b).template read<T>(index);
+   }
 
    const TcamReadLog& readLog() const noexcept { return readLog_; }
    void readLogClear() noexcept { readLog_ = {}; }
 
 private:
-   std::uint8_t kind(std::uint8_t bank, std::uint32_t index) const noexcept;
-   template <std::size_t N>
-   std::array<std::byte, N> record(std::uint8_t bank, std::uint32_t index) const noexcept;
-
    mutable TcamReadLog readLog_;
 };
 
 template <>
-V4VrfSelectionTcamEntry TunnelTerminationTcamTable::readShadow<TcamEntryType::ipv4VrfSelection>(
-    std::uint8_t bank, std::uint32_t index, Velk::FapType fapType) const noexcept;
+V4VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv4VrfSelection>(
+    std::uint32_t index) const noexcept;
 template <>
-V6VrfSelectionTcamEntry TunnelTerminationTcamTable::readShadow<TcamEntryType::ipv6VrfSelection>(
-    std::uint8_t bank, std::uint32_t index, Velk::FapType fapType) const noexcept;
+V6VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6VrfSelection>(
+    std::uint32_t index) const noexcept;
 
 }  // namespace Hardware::VelkTunnel
