@@ -47,9 +47,12 @@ enum class TcamEntryTest {
    notV4,  // isV4TcamEntry must not hold
 };
 
-namespace detail {
-
-// Each bank is looked up once: visit(bankEntries, bank, index).
+// The walk itself, each granted bank looked up once: visit(bankEntries, bank,
+// index) for every entry that passes the test, bankEntries the bank's
+// TunnelTerminationTcamTable::Bank, which reads the entry as the view's type
+// (a view whose type depends on the entry, as the decapsulation groups' does,
+// tests and reads through it). entriesPerBank is read once; a null table
+// visits nothing.
 template <class Visit>
 void walkTcamBankEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
                          TcamEntryTest test, Visit&& visit) {
@@ -79,6 +82,8 @@ void walkTcamBankEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable
    }
 }
 
+namespace detail {
+
 template <class ActionTable>
 TcamActionBank actionBank(const ActionTable* actions, std::uint16_t bank) {
    return actions ? actions->bank(bank) : TcamActionBank();
@@ -91,9 +96,9 @@ TcamActionBank actionBank(const ActionTable* actions, std::uint16_t bank) {
 template <class Visit>
 void walkTcamBanks(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
                    TcamEntryTest test, Visit&& visit) {
-   detail::walkTcamBankEntries(bankMap, table, test,
-                               [&](const TunnelTerminationTcamTable::Bank&, std::uint8_t bank,
-                                   std::uint32_t index) { visit(bank, index); });
+   walkTcamBankEntries(bankMap, table, test,
+                       [&](const TunnelTerminationTcamTable::Bank&, std::uint8_t bank,
+                           std::uint32_t index) { visit(bank, index); });
 }
 
 // The same, reading each entry that passes the test as type T:
@@ -101,7 +106,7 @@ void walkTcamBanks(std::uint16_t bankMap, const TunnelTerminationTcamTable* tabl
 template <TcamEntryType T, class Visit>
 void walkTcamEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable* table,
                      TcamEntryTest test, Velk::FapType, Visit&& visit) {
-   detail::walkTcamBankEntries(
+   walkTcamBankEntries(
        bankMap, table, test,
        [&](const TunnelTerminationTcamTable::Bank& entries, std::uint8_t bank,
            std::uint32_t index) { visit(bank, index, entries.template read<T>(index)); });
@@ -116,15 +121,15 @@ void walkTcamEntries(std::uint16_t bankMap, const TunnelTerminationTcamTable* ta
                      Visit&& visit) {
    std::uint16_t actionsOf = 0xffff;
    TcamActionBank bankActions;
-   detail::walkTcamBankEntries(bankMap, table, test,
-                               [&](const TunnelTerminationTcamTable::Bank& entries,
-                                   std::uint8_t bank, std::uint32_t index) {
-                                  if (bank != actionsOf) {
-                                     actionsOf = bank;
-                                     bankActions = detail::actionBank(actions, bank);
-                                  }
-                                  visit(bank, index, entries.template read<T>(index), bankActions);
-                               });
+   walkTcamBankEntries(bankMap, table, test,
+                       [&](const TunnelTerminationTcamTable::Bank& entries, std::uint8_t bank,
+                           std::uint32_t index) {
+                          if (bank != actionsOf) {
+                             actionsOf = bank;
+                             bankActions = detail::actionBank(actions, bank);
+                          }
+                          visit(bank, index, entries.template read<T>(index), bankActions);
+                       });
 }
 
 // The paired walk of the extended IPv6 VRF-selection TCAM: banks in pairs
