@@ -15,6 +15,7 @@
 #include "VelkTunnel/Cli/InLifField.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/MemberHandlers.h"
+#include "VelkTunnel/tunnel_views/VxlanHeaders.h"
 
 // The GLEM table's key and value reach its collection operations by reference.
 VELK_ARG_BY_REFERENCE(Hardware::Velk::FapGlobalOutlif, "Hardware::Velk::FapGlobalOutlif");
@@ -157,6 +158,25 @@ constexpr Pindle::MemberRecord members[] = {
                                    "Gantry::GantryManagerBase"),
     VELK_METHOD(133, doInitInLifFeatureSms),
     VELK_METHOD(135, doInit),
+    VELK_HEADER(136, vniToVsiHeader, vniToVsiHeaderText),
+    VELK_METHOD(137, vsiToVniHeader),
+    VELK_HEADER(138, vsiToVniHeaderGen3, vsiToVniHeaderGen3Text),
+    VELK_HEADER(139, vsiToVniHeaderGen4, vsiToVniHeaderGen4Text),
+    VELK_HEADER(140, vtepToFecHeader, vtepToFecHeaderText),
+    VELK_METHOD(143, vniToVsiEntry, "vni"),
+    VELK_METHOD(144, vsiToVniEntry, "vsi"),
+    VELK_METHOD(145, vsiToVniEntryGen3, "vsi"),
+    VELK_METHOD(146, vsiToVniEntryGen4, "vsi"),
+    VELK_METHOD(147, vtepToFecEntry, "vtepIp"),
+    VELK_METHOD(148, ipv4VtepToFecEntry, "vtepIp"),
+    VELK_METHOD(149, ipv6VtepToFecEntry, "vtepIp"),
+    VELK_METHOD(150, vniToVsiTable),
+    VELK_METHOD(151, vsiToVniTable),
+    VELK_METHOD(152, vsiToVniTableGen3),
+    VELK_METHOD(153, vsiToVniTableGen4),
+    VELK_METHOD(154, vtepToFecTable),
+    VELK_METHOD(155, ipv4VtepToFecTable),
+    VELK_METHOD(156, ipv6VtepToFecTable),
     VELK_METHOD(175, populateGlemTables),
     VELK_METHOD(238, showTpid, "outputFormat"),
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
