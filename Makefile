@@ -43,6 +43,8 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) vtepToFecTable
+	$(VELK_SHOW) --state examples/jericho2-lab.json vsiToVniTable
 
 clean:
 	rm -rf build

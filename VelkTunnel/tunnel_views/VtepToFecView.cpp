@@ -53,8 +53,7 @@ private:
       for (TolmShadowLib::EmTableIteratorConst it(table_); !it.atEnd(); it.doInc()) {
          char raw[16] = {};
          it.key(raw);
-         const auto key =
-             semKeyFromRaw<ISemKeyVxlanVtep6Msb>(raw, semKeyType::isemVxlanVtep6Msb);
+         const auto key = semKeyFromRaw<ISemKeyVxlanVtep6Msb>(raw, semKeyType::isemVxlanVtep6Msb);
          // Read on the low part's FAP, not on one of the high part's own mask.
          const SemPayload payload = semLookup(reader_, fap, key);
          // Absent there: it is no high part of that FAP's low parts, whatever
@@ -114,9 +113,9 @@ Pindle::String vtepToFecEntryString(Zonet::IpGenAddr vtepIp, std::uint32_t inLif
                  : AradLifEntry();
    // Shadow data: a VTEP whose in-LIF is of another kind is left out, not a stop.
    if (lif.lifType() != AradLifEntry::lifVxlanVtep()) {
-      VELK_TRACE(0, "vtepToFecEntryString: Incorrect lifType " << lif.lifType() << " vtepIp : "
-                                                                << vtepIp << " inLifIndex : "
-                                                                << inLifIndex);
+      VELK_TRACE(0, "vtepToFecEntryString: Incorrect lifType " << lif.lifType()
+                                                               << " vtepIp : " << vtepIp
+                                                               << " inLifIndex : " << inLifIndex);
       return {};
    }
    const std::uint64_t dword0 = lif.dword0();
@@ -151,39 +150,39 @@ Pindle::String CliHelper::vtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const {
                      << " vtepIp : " << vtepIp);
    if (vtepIp.af() == Zonet::AddressFamily::ipv4_) return ipv4VtepToFecEntry(vtepIp);
    // The host passes only IPv4 and IPv6 addresses.
-   VORN_CHECK(vtepIp.af() == Zonet::AddressFamily::ipv6_, "vtepToFecEntry: the address is neither IPv4 nor IPv6");
+   VORN_CHECK(vtepIp.af() == Zonet::AddressFamily::ipv6_,
+              "vtepToFecEntry: the address is neither IPv4 nor IPv6");
    return ipv6VtepToFecEntry(vtepIp);
 }
 
 Pindle::String CliHelper::ipv4VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const {
    const std::uint32_t address = vtepIp.v4Addr().value();
    Pindle::String text;
-   semWalk<ISemKeyVxlanVtep>(semShadow_, semKeyType::isemVxlanVtep,
-                             {SemWalkFap::firstFap, vtepKeyPrefix},
-                             [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId,
-                                 const SemPayload& payload, const TolmAccel::Fapmask&) {
-                                if (key.dip() != address) return true;
-                                text = vtepToFecEntryString(vtepIp,
-                                                            ISemPayloadFecAndLif(payload).inLif(),
-                                                            lifShadow_, velkSystemStatus_);
-                                return false;
-                             });
+   semWalk<ISemKeyVxlanVtep>(
+       semShadow_, semKeyType::isemVxlanVtep, {SemWalkFap::firstFap, vtepKeyPrefix},
+       [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId, const SemPayload& payload,
+           const TolmAccel::Fapmask&) {
+          if (key.dip() != address) return true;
+          text = vtepToFecEntryString(vtepIp, ISemPayloadFecAndLif(payload).inLif(), lifShadow_,
+                                      velkSystemStatus_);
+          return false;
+       });
    return text;
 }
 
 Pindle::String CliHelper::ipv6VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const {
    HighParts highParts(semShadow_);
    Pindle::String text;
-   semWalk<ISemKeyVxlanVtep6Lsb>(
-       semShadow_, semKeyType::isemVxlanVtep6Lsb, {},
-       [&](const ISemKeyVxlanVtep6Lsb& key, TolmAccel::FapId fap, const SemPayload& payload,
-           const TolmAccel::Fapmask&) {
-          const auto address = ipv6VtepFromShadow(key, highParts, fap);
-          if (!address || !address->isEq(vtepIp)) return true;
-          text = vtepToFecEntryString(*address, semPayloadBasic(payload).result(), lifShadow_,
-                                      velkSystemStatus_);
-          return false;
-       });
+   semWalk<ISemKeyVxlanVtep6Lsb>(semShadow_, semKeyType::isemVxlanVtep6Lsb, {},
+                                 [&](const ISemKeyVxlanVtep6Lsb& key, TolmAccel::FapId fap,
+                                     const SemPayload& payload, const TolmAccel::Fapmask&) {
+                                    const auto address = ipv6VtepFromShadow(key, highParts, fap);
+                                    if (!address || !address->isEq(vtepIp)) return true;
+                                    text = vtepToFecEntryString(*address,
+                                                                semPayloadBasic(payload).result(),
+                                                                lifShadow_, velkSystemStatus_);
+                                    return false;
+                                 });
    return text;
 }
 
@@ -194,14 +193,14 @@ Pindle::String CliHelper::vtepToFecTable() const {
 
 Pindle::String CliHelper::ipv4VtepToFecTable() const {
    Pindle::String text;
-   semWalk<ISemKeyVxlanVtep>(
-       semShadow_, semKeyType::isemVxlanVtep, {SemWalkFap::firstFap, vtepKeyPrefix},
-       [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId, const SemPayload& payload,
-           const TolmAccel::Fapmask&) {
-          text += vtepToFecEntryString(Zonet::IpAddr(key.dip()),
-                                       ISemPayloadFecAndLif(payload).inLif(), lifShadow_,
-                                       velkSystemStatus_);
-       });
+   semWalk<ISemKeyVxlanVtep>(semShadow_, semKeyType::isemVxlanVtep,
+                             {SemWalkFap::firstFap, vtepKeyPrefix},
+                             [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId,
+                                 const SemPayload& payload, const TolmAccel::Fapmask&) {
+                                text += vtepToFecEntryString(Zonet::IpAddr(key.dip()),
+                                                             ISemPayloadFecAndLif(payload).inLif(),
+                                                             lifShadow_, velkSystemStatus_);
+                             });
    return text;
 }
 
@@ -214,8 +213,8 @@ Pindle::String CliHelper::ipv6VtepToFecTable() const {
        [&](const ISemKeyVxlanVtep6Lsb& key, TolmAccel::FapId fap, const SemPayload& payload,
            const TolmAccel::Fapmask&) {
           if (const auto address = ipv6VtepFromShadow(key, highParts, fap))
-             text += vtepToFecEntryString(*address, semPayloadBasic(payload).result(),
-                                          lifShadow_, velkSystemStatus_);
+             text += vtepToFecEntryString(*address, semPayloadBasic(payload).result(), lifShadow_,
+                                          velkSystemStatus_);
        });
    return text;
 }

@@ -8,8 +8,7 @@ std::string vniText(std::uint32_t vni, const VxlanController::Config::PtrConst& 
    return Vxlan::VniExt(vni).stringValue(config ? config->vniNotation() : 0);
 }
 
-std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi,
-                                        const AradEpniIsidTable::PtrConst& isid,
+std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi, const AradEpniIsidTable::PtrConst& isid,
                                         const Velk::VlanToVniMapConfig::PtrConst& vlanToVni) {
    if (!isid) return std::nullopt;
    const std::uint32_t vni = isid->isidEntry(vsi);

@@ -19,8 +19,7 @@ std::string vniText(std::uint32_t vni, const VxlanController::Config::PtrConst& 
 // The VNI a Jericho VSI shows: its ISID entry when not 0; else 0 when the VSI
 // is a VLAN (1 to 4094) configured with VNI 0; else none. Without an ISID
 // table no VSI has a VNI; without a configuration nothing is configured.
-std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi,
-                                        const AradEpniIsidTable::PtrConst& isid,
+std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi, const AradEpniIsidTable::PtrConst& isid,
                                         const Velk::VlanToVniMapConfig::PtrConst& vlanToVni);
 
 }  // namespace Hardware::VelkTunnel

@@ -123,8 +123,7 @@ Pindle::String CliHelper::vsiToVniEntryGen4(std::uint32_t vsi) const {
                                   semKeyType::esemCvidVdFodo);
       const SemPayload payload = semLookup(reader, TolmAccel::FapId::allFaps(), key);
       if (!carriesVni(payload)) continue;
-      appendGen4Row(text, vsi, domain, EsemPayloadEtpsL2FodoVlans(payload),
-                    vxlanControllerConfig_);
+      appendGen4Row(text, vsi, domain, EsemPayloadEtpsL2FodoVlans(payload), vxlanControllerConfig_);
    }
    return text;
 }

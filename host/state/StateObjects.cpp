@@ -6,6 +6,8 @@ namespace velkshow {
 Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& node);
 Pindle::Ptr<Pindle::Node> readMdbStatus(const JsonNode& node);
 Pindle::Ptr<Pindle::Node> readGlobalTpidProfileConfig(const JsonNode& node);
+Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
+Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& node);
 
 namespace {
 
@@ -14,6 +16,8 @@ constexpr StateObject objects[] = {
     {"mdbStatus", "Hardware::Velk::MdbStatus", readMdbStatus},
     {"globalTpidProfileConfig", "Hardware::Velk::GlobalTpidProfileConfig",
      readGlobalTpidProfileConfig},
+    {"vxlanControllerConfig", "VxlanController::Config", readVxlanControllerConfig},
+    {"vlanToVniMapConfig", "Hardware::Velk::VlanToVniMapConfig", readVlanToVniMapConfig},
 };
 
 }  // namespace
