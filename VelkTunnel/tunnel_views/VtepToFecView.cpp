@@ -188,7 +188,10 @@ Pindle::String CliHelper::ipv6VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) con
 
 Pindle::String CliHelper::vtepToFecTable() const {
    VELK_TRACE(7, "vtepToFecTable");
-   return ipv4VtepToFecTable() + ipv6VtepToFecTable();
+   // In this order: the IPv6 walk's trace lines follow the IPv4 ones.
+   Pindle::String text = ipv4VtepToFecTable();
+   text += ipv6VtepToFecTable();
+   return text;
 }
 
 Pindle::String CliHelper::ipv4VtepToFecTable() const {
