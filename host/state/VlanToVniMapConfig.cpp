@@ -26,4 +26,13 @@ Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& n) {
    return config;
 }
 
+nlohmann::json showVlanToVniMapConfig(const Pindle::Node& object) {
+   const auto& config = dynamic_cast<const Hardware::Velk::VlanToVniMapConfig&>(object);
+   nlohmann::json list = nlohmann::json::array();
+   for (const auto& [vlan, entry] : config.config()) {
+      list.push_back({{"vlan", vlan.value}, {"vni", entry.vni}});
+   }
+   return {{"config", std::move(list)}};
+}
+
 }  // namespace velkshow

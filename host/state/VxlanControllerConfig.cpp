@@ -15,4 +15,9 @@ Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& n) {
    return config;
 }
 
+nlohmann::json showVxlanControllerConfig(const Pindle::Node& object) {
+   const auto& config = dynamic_cast<const VxlanController::Config&>(object);
+   return {{"vniNotation", config.vniNotation()}};
+}
+
 }  // namespace velkshow
