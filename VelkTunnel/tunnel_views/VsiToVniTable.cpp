@@ -18,7 +18,7 @@ Pindle::String CliHelper::vsiToVniTableGen3() const {
    // The table's size is asked again before every VSI, as the agent may grow it.
    for (std::uint32_t vsi = 0; vsi < epniIsidShadow_->maxEntries(); ++vsi) {
       if (auto vni = gen3VsiVni(vsi, epniIsidShadow_, vlanToVniMapConfig_))
-         appendRow(text, " %4u | %11s\n", vsi, vniText(*vni, vxlanControllerConfig_).c_str());
+         appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_));
    }
    return text;
 }

@@ -102,9 +102,10 @@ std::optional<Zonet::IpGenAddr> ipv6VtepFromShadow(ISemKeyVxlanVtep6Lsb lsbKey,
    return ipv6AddrFromIsemKeys(lsbKey, *msbKey);
 }
 
-Pindle::String vtepToFecEntryString(Zonet::IpGenAddr vtepIp, std::uint32_t inLifIndex,
-                                    const AradIhpLifTable::PtrConst& lifShadow,
-                                    const Velk::Status::PtrConst& status) {
+// Appends the row to text (the tables build one text, not a text per row).
+void vtepToFecEntryString(Pindle::String& text, Zonet::IpGenAddr vtepIp, std::uint32_t inLifIndex,
+                          const AradIhpLifTable::PtrConst& lifShadow,
+                          const Velk::Status::PtrConst& status) {
    VELK_TRACE(7, "vtepToFecEntryString"
                      << " vtepIp : " << vtepIp << " inLifIndex : " << inLifIndex);
    const Velk::FapType fapType = status ? status->fapType() : Velk::fapTypeUnknown;
@@ -116,27 +117,41 @@ Pindle::String vtepToFecEntryString(Zonet::IpGenAddr vtepIp, std::uint32_t inLif
       VELK_TRACE(0, "vtepToFecEntryString: Incorrect lifType " << lif.lifType()
                                                                << " vtepIp : " << vtepIp
                                                                << " inLifIndex : " << inLifIndex);
-      return {};
+      return;
    }
    const std::uint64_t dword0 = lif.dword0();
-   const auto fec = static_cast<int>(semBits(lif.dword1(), 0, 21));
+   const std::uint64_t fec = semBits(lif.dword1(), 0, 21);
    VELK_TRACE(7, "formatVtepToFec"
                      << " vtepIp : " << vtepIp << " inLifIndex : " << inLifIndex
                      << " fec : " << fec);
-   Pindle::String row;
-   appendRow(row, "%42s | %7d ", vtepIp.stringValue().c_str(), fec);
-   appendRow(row, "| %6d |", static_cast<int>(inLifIndex));
+   // "%42s | %7d ", "| %6d |", " %8d |", then on Jericho " %11d | %12d |"
+   // (orientation, profile) or else "      -      | %12d |", then " %8s\n".
+   RowText(text)
+       .text(vtepIp.stringValue(), 42)
+       .literal(" | ")
+       .number(fec, 7)
+       .literal(" | ")
+       .number(inLifIndex, 6)
+       .literal(" | ");
    if (fapType == Velk::fapTypeJericho) {
-      const auto profile = static_cast<int>(semBits(dword0, 3, 4));
-      appendRow(row, " %8d |", static_cast<int>(semBits(dword0, 11, 18)));
-      appendRow(row, " %11d | %12d |", static_cast<int>(semBits(dword0, 0, 1)), profile);
-      appendRow(row, " %8s\n", profile == 15 ? "enabled" : "disabled");
+      const std::uint64_t profile = semBits(dword0, 3, 4);
+      RowText(text)
+          .number(semBits(dword0, 11, 18), 8)
+          .literal(" | ")
+          .number(semBits(dword0, 0, 1), 11)
+          .literal(" | ")
+          .number(profile, 12)
+          .literal(" | ")
+          .text(profile == 15 ? "enabled" : "disabled", 8);
    } else {
-      appendRow(row, " %8d |", static_cast<int>(semBits(lif.dword4(), 0, 22)));
-      appendRow(row, "      -      | %12d |", static_cast<int>(semBits(dword0, 49, 8)));
-      appendRow(row, " %8s\n", semBits(dword0, 40, 1) ? "enabled" : "disabled");
+      RowText(text)
+          .number(semBits(lif.dword4(), 0, 22), 8)
+          .literal(" |      -      | ")
+          .number(semBits(dword0, 49, 8), 12)
+          .literal(" | ")
+          .text(semBits(dword0, 40, 1) ? "enabled" : "disabled", 8);
    }
-   return row;
+   text.push_back('\n');
 }
 
 }  // namespace
@@ -163,8 +178,8 @@ Pindle::String CliHelper::ipv4VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) con
        [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId, const SemPayload& payload,
            const TolmAccel::Fapmask&) {
           if (key.dip() != address) return true;
-          text = vtepToFecEntryString(vtepIp, ISemPayloadFecAndLif(payload).inLif(), lifShadow_,
-                                      velkSystemStatus_);
+          vtepToFecEntryString(text, vtepIp, ISemPayloadFecAndLif(payload).inLif(), lifShadow_,
+                               velkSystemStatus_);
           return false;
        });
    return text;
@@ -178,9 +193,9 @@ Pindle::String CliHelper::ipv6VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) con
                                      const SemPayload& payload, const TolmAccel::Fapmask&) {
                                     const auto address = ipv6VtepFromShadow(key, highParts, fap);
                                     if (!address || !address->isEq(vtepIp)) return true;
-                                    text = vtepToFecEntryString(*address,
-                                                                semPayloadBasic(payload).result(),
-                                                                lifShadow_, velkSystemStatus_);
+                                    vtepToFecEntryString(text, *address,
+                                                         semPayloadBasic(payload).result(),
+                                                         lifShadow_, velkSystemStatus_);
                                     return false;
                                  });
    return text;
@@ -200,9 +215,9 @@ Pindle::String CliHelper::ipv4VtepToFecTable() const {
                              {SemWalkFap::firstFap, vtepKeyPrefix},
                              [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId,
                                  const SemPayload& payload, const TolmAccel::Fapmask&) {
-                                text += vtepToFecEntryString(Zonet::IpAddr(key.dip()),
-                                                             ISemPayloadFecAndLif(payload).inLif(),
-                                                             lifShadow_, velkSystemStatus_);
+                                vtepToFecEntryString(text, Zonet::IpAddr(key.dip()),
+                                                     ISemPayloadFecAndLif(payload).inLif(),
+                                                     lifShadow_, velkSystemStatus_);
                              });
    return text;
 }
@@ -216,8 +231,8 @@ Pindle::String CliHelper::ipv6VtepToFecTable() const {
        [&](const ISemKeyVxlanVtep6Lsb& key, TolmAccel::FapId fap, const SemPayload& payload,
            const TolmAccel::Fapmask&) {
           if (const auto address = ipv6VtepFromShadow(key, highParts, fap))
-             text += vtepToFecEntryString(*address, semPayloadBasic(payload).result(), lifShadow_,
-                                          velkSystemStatus_);
+             vtepToFecEntryString(text, *address, semPayloadBasic(payload).result(), lifShadow_,
+                                  velkSystemStatus_);
        });
    return text;
 }

@@ -1,5 +1,6 @@
 #include "VelkTunnel/tunnel_views/VxlanVni.h"
 
+#include "VelkTunnel/tunnel_views/TextRow.h"
 #include "Vxlan/VniExt.h"
 
 namespace Hardware::VelkTunnel {
@@ -19,6 +20,10 @@ std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi, const AradEpniIsidTab
    const auto* entry = vlanToVni->config(Bridging::ExtendedVlanId{static_cast<std::uint16_t>(vsi)});
    if (entry && entry->vni == 0) return 0u;
    return std::nullopt;
+}
+
+void appendGen3Row(Pindle::String& text, std::uint32_t vsi, const std::string& vni) {
+   RowText(text).literal(" ").number(vsi, 4).literal(" | ").text(vni, 11).literal("\n");
 }
 
 }  // namespace Hardware::VelkTunnel

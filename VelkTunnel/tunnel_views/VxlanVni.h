@@ -8,6 +8,7 @@
 
 #include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Hardware/VelkTunnel/AradEpniIsidTable.h"
+#include "Pindle/String.h"
 #include "VxlanController/Config.h"
 
 namespace Hardware::VelkTunnel {
@@ -21,5 +22,8 @@ std::string vniText(std::uint32_t vni, const VxlanController::Config::PtrConst& 
 // table no VSI has a VNI; without a configuration nothing is configured.
 std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi, const AradEpniIsidTable::PtrConst& isid,
                                         const Velk::VlanToVniMapConfig::PtrConst& vlanToVni);
+
+// The Jericho row, " %4u | %11s\n": VSI, VNI text.
+void appendGen3Row(Pindle::String& text, std::uint32_t vsi, const std::string& vni);
 
 }  // namespace Hardware::VelkTunnel

@@ -36,15 +36,25 @@ std::optional<std::uint16_t> vniEntryVsi(const SemPayload& payload, Velk::FapTyp
    return static_cast<std::uint16_t>(semBits(lif.dword0(), 3, 16));
 }
 
+// " %11s | %4d\n": VNI text, VSI.
 void appendVniToVsiRow(Pindle::String& text, const std::string& vni, std::uint16_t vsi) {
-   appendRow(text, " %11s | %4d\n", vni.c_str(), vsi);
+   RowText(text).literal(" ").text(vni, 11).literal(" | ").number(vsi, 4).literal("\n");
 }
 
+// " %5u | %2u | %11s | %14u\n": VSI, VLAN domain, VNI text, out-LIF profile.
 void appendGen4Row(Pindle::String& text, std::uint32_t vsi, std::uint32_t vlanDomain,
                    const EsemPayloadEtpsL2FodoVlans& payload,
                    const VxlanController::Config::PtrConst& config) {
-   appendRow(text, " %5u | %2u | %11s | %14u\n", vsi, vlanDomain,
-             vniText(payload.vni(), config).c_str(), payload.outLifProfile());
+   RowText(text)
+       .literal(" ")
+       .number(vsi, 5)
+       .literal(" | ")
+       .number(vlanDomain, 2)
+       .literal(" | ")
+       .text(vniText(payload.vni(), config), 11)
+       .literal(" | ")
+       .number(payload.outLifProfile(), 14)
+       .literal("\n");
 }
 
 bool carriesVni(const SemPayload& payload) {
@@ -105,9 +115,9 @@ Pindle::String CliHelper::vniToVsiTable() const {
 
 Pindle::String CliHelper::vsiToVniEntryGen3(std::uint32_t vsi) const {
    Pindle::String text;
+   // " %4d | %11s\n": VSI, VNI text (a VSI with a VNI lies in the ISID table).
    if (auto vni = gen3VsiVni(vsi, epniIsidShadow_, vlanToVniMapConfig_))
-      appendRow(text, " %4d | %11s\n", static_cast<int>(vsi),
-                vniText(*vni, vxlanControllerConfig_).c_str());
+      appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_));
    return text;
 }
 

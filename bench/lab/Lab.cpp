@@ -6,8 +6,8 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {&velkSystemStatusPart, &mdbStatusPart,
-                                &globalTpidProfileConfigPart};
+const LabPart* const parts[] = {&velkSystemStatusPart, &mdbStatusPart, &globalTpidProfileConfigPart,
+                                &vxlanControllerConfigPart, &vlanToVniMapConfigPart};
 
 }  // namespace
 

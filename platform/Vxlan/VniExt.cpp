@@ -1,6 +1,6 @@
 #include "Vxlan/VniExt.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "Pindle/Exceptions.h"
 
@@ -15,9 +15,11 @@ VniExt::VniExt(std::uint32_t value) {
 }
 
 std::string VniExt::stringValue(std::uint8_t flag) const {
-   char text[16];
-   std::snprintf(text, sizeof text, flag == 0 ? "%u" : "0x%x", static_cast<unsigned>(value_));
-   return text;
+   // Every VNI cell of a table goes through here: no printf.
+   char text[16] = {'0', 'x'};
+   char* const digits = flag == 0 ? text : text + 2;
+   const auto end = std::to_chars(digits, text + sizeof text, value_, flag == 0 ? 10 : 16).ptr;
+   return std::string(text, end);
 }
 
 }  // namespace Vxlan
