@@ -17,8 +17,8 @@ Pindle::String CliHelper::vsiToVniTableGen3() const {
    if (!epniIsidShadow_) return text;
    // The table's size is asked again before every VSI, as the agent may grow it.
    for (std::uint32_t vsi = 0; vsi < epniIsidShadow_->maxEntries(); ++vsi) {
-      if (auto vni = gen3VsiVni(vsi, epniIsidShadow_, vlanToVniMapConfig_))
-         appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_));
+      if (auto vni = gen3VsiVni(vsi, epniIsidShadow_.ptr(), vlanToVniMapConfig_.ptr()))
+         appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_.ptr()));
    }
    return text;
 }

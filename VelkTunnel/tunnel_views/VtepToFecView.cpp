@@ -104,8 +104,7 @@ std::optional<Zonet::IpGenAddr> ipv6VtepFromShadow(ISemKeyVxlanVtep6Lsb lsbKey,
 
 // Appends the row to text (the tables build one text, not a text per row).
 void vtepToFecEntryString(Pindle::String& text, Zonet::IpGenAddr vtepIp, std::uint32_t inLifIndex,
-                          const AradIhpLifTable::PtrConst& lifShadow,
-                          const Velk::Status::PtrConst& status) {
+                          const AradIhpLifTable* lifShadow, const Velk::Status* status) {
    VELK_TRACE(7, "vtepToFecEntryString"
                      << " vtepIp : " << vtepIp << " inLifIndex : " << inLifIndex);
    const Velk::FapType fapType = status ? status->fapType() : Velk::fapTypeUnknown;
@@ -178,8 +177,8 @@ Pindle::String CliHelper::ipv4VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) con
        [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId, const SemPayload& payload,
            const TolmAccel::Fapmask&) {
           if (key.dip() != address) return true;
-          vtepToFecEntryString(text, vtepIp, ISemPayloadFecAndLif(payload).inLif(), lifShadow_,
-                               velkSystemStatus_);
+          vtepToFecEntryString(text, vtepIp, ISemPayloadFecAndLif(payload).inLif(),
+                               lifShadow_.ptr(), velkSystemStatus_.ptr());
           return false;
        });
    return text;
@@ -195,7 +194,7 @@ Pindle::String CliHelper::ipv6VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) con
                                     if (!address || !address->isEq(vtepIp)) return true;
                                     vtepToFecEntryString(text, *address,
                                                          semPayloadBasic(payload).result(),
-                                                         lifShadow_, velkSystemStatus_);
+                                                         lifShadow_.ptr(), velkSystemStatus_.ptr());
                                     return false;
                                  });
    return text;
@@ -217,7 +216,7 @@ Pindle::String CliHelper::ipv4VtepToFecTable() const {
                                  const SemPayload& payload, const TolmAccel::Fapmask&) {
                                 vtepToFecEntryString(text, Zonet::IpAddr(key.dip()),
                                                      ISemPayloadFecAndLif(payload).inLif(),
-                                                     lifShadow_, velkSystemStatus_);
+                                                     lifShadow_.ptr(), velkSystemStatus_.ptr());
                              });
    return text;
 }
@@ -231,8 +230,8 @@ Pindle::String CliHelper::ipv6VtepToFecTable() const {
        [&](const ISemKeyVxlanVtep6Lsb& key, TolmAccel::FapId fap, const SemPayload& payload,
            const TolmAccel::Fapmask&) {
           if (const auto address = ipv6VtepFromShadow(key, highParts, fap))
-             vtepToFecEntryString(text, *address, semPayloadBasic(payload).result(), lifShadow_,
-                                  velkSystemStatus_);
+             vtepToFecEntryString(text, *address, semPayloadBasic(payload).result(),
+                                  lifShadow_.ptr(), velkSystemStatus_.ptr());
        });
    return text;
 }

@@ -5,12 +5,12 @@
 
 namespace Hardware::VelkTunnel {
 
-std::string vniText(std::uint32_t vni, const VxlanController::Config::PtrConst& config) {
+std::string vniText(std::uint32_t vni, const VxlanController::Config* config) {
    return Vxlan::VniExt(vni).stringValue(config ? config->vniNotation() : 0);
 }
 
-std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi, const AradEpniIsidTable::PtrConst& isid,
-                                        const Velk::VlanToVniMapConfig::PtrConst& vlanToVni) {
+std::optional<std::uint32_t> gen3VsiVni(std::uint32_t vsi, const AradEpniIsidTable* isid,
+                                        const Velk::VlanToVniMapConfig* vlanToVni) {
    if (!isid) return std::nullopt;
    const std::uint32_t vni = isid->isidEntry(vsi);
    if (vni != 0) return vni;

@@ -26,7 +26,7 @@ constexpr SemWalkOptions vniWalk{SemWalkFap::firstFap, vniKeyPrefix};
 // The VSI a VNI entry maps to: on Jericho its payload holds the VSI, on later
 // chips a type-26 in-LIF that carries it. None for an in-LIF of another type.
 std::optional<std::uint16_t> vniEntryVsi(const SemPayload& payload, Velk::FapType fapType,
-                                         const AradIhpLifTable::PtrConst& lifShadow) {
+                                         const AradIhpLifTable* lifShadow) {
    const std::uint64_t data = semPayloadBasic(payload).data;
    if (fapType == Velk::fapTypeJericho) return static_cast<std::uint16_t>(semBits(data, 4, 16));
    if (!lifShadow) return std::nullopt;
@@ -44,7 +44,7 @@ void appendVniToVsiRow(Pindle::String& text, const std::string& vni, std::uint16
 // " %5u | %2u | %11s | %14u\n": VSI, VLAN domain, VNI text, out-LIF profile.
 void appendGen4Row(Pindle::String& text, std::uint32_t vsi, std::uint32_t vlanDomain,
                    const EsemPayloadEtpsL2FodoVlans& payload,
-                   const VxlanController::Config::PtrConst& config) {
+                   const VxlanController::Config* config) {
    RowText(text)
        .literal(" ")
        .number(vsi, 5)
@@ -87,8 +87,9 @@ Pindle::String CliHelper::vniToVsiEntry(std::uint32_t vni) const {
                             [&](const ISemKeyVxlanVni& key, TolmAccel::FapId,
                                 const SemPayload& payload, const TolmAccel::Fapmask&) {
                                if (key.vni() != vni) return true;
-                               const std::string vniCell = vniText(vni, vxlanControllerConfig_);
-                               if (auto vsi = vniEntryVsi(payload, fapType, lifShadow_))
+                               const std::string vniCell =
+                                   vniText(vni, vxlanControllerConfig_.ptr());
+                               if (auto vsi = vniEntryVsi(payload, fapType, lifShadow_.ptr()))
                                   appendVniToVsiRow(text, vniCell, *vsi);
                                return false;
                             });
@@ -101,7 +102,7 @@ Pindle::String CliHelper::vniToVsiTable() const {
    semWalk<ISemKeyVxlanVni>(semShadow_, semKeyType::isemVxlanVni, vniWalk,
                             [&](const ISemKeyVxlanVni& key, TolmAccel::FapId,
                                 const SemPayload& payload, const TolmAccel::Fapmask&) {
-                               if (auto vsi = vniEntryVsi(payload, fapType, lifShadow_))
+                               if (auto vsi = vniEntryVsi(payload, fapType, lifShadow_.ptr()))
                                   pairs.emplace_back(key.vni(), *vsi);
                             });
    // By VNI, then VSI, as numbers; a pair met twice shows once.
@@ -109,15 +110,15 @@ Pindle::String CliHelper::vniToVsiTable() const {
    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
    Pindle::String text;
    for (const auto& [vni, vsi] : pairs)
-      appendVniToVsiRow(text, vniText(vni, vxlanControllerConfig_), vsi);
+      appendVniToVsiRow(text, vniText(vni, vxlanControllerConfig_.ptr()), vsi);
    return text;
 }
 
 Pindle::String CliHelper::vsiToVniEntryGen3(std::uint32_t vsi) const {
    Pindle::String text;
    // " %4d | %11s\n": VSI, VNI text (a VSI with a VNI lies in the ISID table).
-   if (auto vni = gen3VsiVni(vsi, epniIsidShadow_, vlanToVniMapConfig_))
-      appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_));
+   if (auto vni = gen3VsiVni(vsi, epniIsidShadow_.ptr(), vlanToVniMapConfig_.ptr()))
+      appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_.ptr()));
    return text;
 }
 
@@ -133,7 +134,8 @@ Pindle::String CliHelper::vsiToVniEntryGen4(std::uint32_t vsi) const {
                                   semKeyType::esemCvidVdFodo);
       const SemPayload payload = semLookup(reader, TolmAccel::FapId::allFaps(), key);
       if (!carriesVni(payload)) continue;
-      appendGen4Row(text, vsi, domain, EsemPayloadEtpsL2FodoVlans(payload), vxlanControllerConfig_);
+      appendGen4Row(text, vsi, domain, EsemPayloadEtpsL2FodoVlans(payload),
+                    vxlanControllerConfig_.ptr());
    }
    return text;
 }
@@ -150,7 +152,7 @@ Pindle::String CliHelper::vsiToVniTableGen4() const {
            const TolmAccel::Fapmask&) {
           if (!carriesVni(payload)) return;
           appendGen4Row(text, key.vsi(), key.vlanDomain(), EsemPayloadEtpsL2FodoVlans(payload),
-                        vxlanControllerConfig_);
+                        vxlanControllerConfig_.ptr());
        });
    return text;
 }
