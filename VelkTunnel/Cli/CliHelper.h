@@ -545,6 +545,16 @@ private:
    VlanPhyIntfConfigLib::LibSm::Ptr vlanPhyIntfConfigLibSm_;
 };
 
+// The constant headers the dispatcher answers with, as the header operations
+// return them, grouped by the view file that defines them.
+
+// tunnel_views/VxlanVniMaps.cpp
+extern const char vniToVsiHeaderText[];
+extern const char vsiToVniHeaderGen3Text[];
+extern const char vsiToVniHeaderGen4Text[];
+// tunnel_views/VtepToFecView.cpp
+extern const char vtepToFecHeaderText[];
+
 // The exported factory: the same steps and result as CliHelper::CliHelperIs.
 CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);
 

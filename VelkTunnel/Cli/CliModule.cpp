@@ -15,7 +15,6 @@
 #include "VelkTunnel/Cli/InLifField.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/MemberHandlers.h"
-#include "VelkTunnel/tunnel_views/VxlanHeaders.h"
 
 // The GLEM table's key and value reach its collection operations by reference.
 VELK_ARG_BY_REFERENCE(Hardware::Velk::FapGlobalOutlif, "Hardware::Velk::FapGlobalOutlif");

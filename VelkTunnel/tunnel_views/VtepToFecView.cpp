@@ -12,12 +12,16 @@
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/tunnel_views/TextRow.h"
-#include "VelkTunnel/tunnel_views/VxlanHeaders.h"
 #include "Vorn/Check.h"
 #include "Zonet/Ip6Addr.h"
 #include "Zonet/IpAddr.h"
 
 namespace Hardware::VelkTunnel {
+
+const char vtepToFecHeaderText[] =
+    "                   VTEP                    |   FEC   |  INLIF | SysInLif | Orientation | "
+    "InLifProfile | Learning\n-------------------------------------------+---------+--------+----"
+    "------+-------------+--------------+---------";
 
 namespace {
 

@@ -12,10 +12,16 @@
 #include "VelkTunnel/Cli/NameTables.h"
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/tunnel_views/TextRow.h"
-#include "VelkTunnel/tunnel_views/VxlanHeaders.h"
 #include "VelkTunnel/tunnel_views/VxlanVni.h"
 
 namespace Hardware::VelkTunnel {
+
+const char vniToVsiHeaderText[] = "    VNI      | VSI  \n-------------+------";
+const char vsiToVniHeaderGen3Text[] = " VSI  |    VNI      \n------+-------------";
+// The underline is one character longer than the titles and has its "+"
+// after 12 dashes, not under a column bar: it is the system's own.
+const char vsiToVniHeaderGen4Text[] =
+    "  VSI  | VD |    VNI      | Outlif Profile\n------------+------------------------------";
 
 namespace {
 
