@@ -1,6 +1,6 @@
-// VXLAN VNI and VSI maps: VNI to VSI from the ISEM VNI entries (key type 13),
-// VSI to VNI from the ESEM entries of key type 22 (and, on Jericho, from the
-// ISID table through VsiToVniTable.cpp's rule).
+// VXLAN VNI and VSI maps: VNI to VSI from the ISEM VNI entries (key type 13);
+// VSI to VNI from the ESEM entries of key type 22, or on Jericho from the
+// ISID table by the rule of VxlanVni.h (its table is VsiToVniTable.cpp).
 #include <algorithm>
 #include <cstdint>
 #include <optional>
