@@ -10,6 +10,8 @@ extern const LabPart velkSystemStatusPart;         // LabSystem.cpp
 extern const LabPart mdbStatusPart;                // LabSystem.cpp
 extern const LabPart globalTpidProfileConfigPart;  // LabTpids.cpp
 extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
+extern const LabPart vxlanControllerConfigPart;    // LabVxlan.cpp
+extern const LabPart vlanToVniMapConfigPart;       // LabVxlan.cpp
 
 // The chunk: the in-LIF table, then the exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);
