@@ -123,12 +123,14 @@ struct SubIntfLab {
       bridging->switchIntfConfigIs(id, {s.nativeVlan});
    }
 
-   // The ISEM key of a single-tagged sub-interface with TPID 0x8100 off Jericho2.
-   static H::VelkTunnel::ISemKeyInAc isemKey(std::uint32_t vd, std::uint32_t vid) {
+   // The ISEM key of a single-tagged sub-interface with TPID 0x8100 (at index
+   // 1, which Jericho2 keys on).
+   H::VelkTunnel::ISemKeyInAc isemKey(std::uint32_t vd, std::uint32_t vid) const {
       H::VelkTunnel::ISemKeyInAc k(0, 0, 0, 0, H::VelkTunnel::semKeyType::isemInAc);
       k.vlanDomainIs(vd);
       k.tagFormatIs(2);
       k.outerVidIs(vid);
+      if (fapType == H::Velk::fapTypeJericho2) k.outerTpidIndexIs(1);
       return k;
    }
    // The ESEM key the routed path reads.
@@ -208,12 +210,14 @@ struct SubIntfLab {
       return w.chunk();
    }
 
-   // The entity after a successful doInit, printing on fd.
+   // The entity after a successful doInit and the GLEM fill that a host runs
+   // before a show, printing on fd.
    H::VelkTunnel::CliHelper::Ptr create(int fd = -1) {
       sw.chunkIs(chunk());
       sw.params.outputFileDescriptor = fd;
       auto e = sw.create();
       if (!e->doInit()) ADD_FAILURE() << "doInit failed";
+      e->populateGlemTables();
       return e;
    }
 };
