@@ -135,6 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"AradLifAlsoATable", R"({"shadows": {"aradLif": {"entriesPerBank": 1},
                           "tables": [{"name": "arad-lif", "entrySize": 48, "entriesPerFap": 1}]}})",
                       "$.shadows.tables[0].name", "given by \"aradLif\" as well"},
+        MalformedCase{"EedbAcTableName", R"({"shadows": {"eedbAc": {"table": "eedb",
+                          "entriesPerFap": 8}}})",
+                      "$.shadows.eedbAc.table", "expected \"arad-eedb-ac\" or \"j2-eedb-ac\""},
+        MalformedCase{"EedbAcBeyondTable", R"({"shadows": {"eedbAc": {"table": "j2-eedb-ac",
+                          "entriesPerFap": 8, "entries": [{"fap": 0, "outAcIndex": 8}]}}})",
+                      "$.shadows.eedbAc.entries[0].outAcIndex",
+                      "expected an index below entriesPerFap (8)"},
+        MalformedCase{"EedbAcVidOf13Bits", R"({"shadows": {"eedbAc": {"table": "j2-eedb-ac",
+                          "entriesPerFap": 8, "entries": [{"fap": 0, "outAcIndex": 1,
+                                                           "vid1": 4096}]}}})",
+                      "$.shadows.eedbAc.entries[0].vid1", "4095"},
+        MalformedCase{"OutLifTwice", R"({"subIntfOutLifStatus": {"globalOutLifIndex": [
+                          {"intf": "Ethernet1.10", "outLif": 1},
+                          {"intf": "Et1.10", "outLif": 2}]}})",
+                      "$.subIntfOutLifStatus.globalOutLifIndex[1].intf",
+                      "sub-interface listed twice"},
+        MalformedCase{"DefaultLifWithoutLif", R"({"unmatchedSubIntfDefaultLifConfig": {
+                          "defaultPortLif": [{"intf": "Ethernet1"}]}})",
+                      "$.unmatchedSubIntfDefaultLifConfig.defaultPortLif[0]",
+                      "missing key \"lif\""},
+        MalformedCase{"DefaultPortLifOfTheNullFap", R"({"defaultPortLifMapping": {"lifIndex": [
+                          {"portMap": {"fap": "0x800", "fapPort": 1, "core": 0}, "index": 5}]}})",
+                      "$.defaultPortLifMapping.lifIndex[0].portMap.fap", "0x7ff"},
         MalformedCase{"SidNotPrefix", R"({"srv6EndpointConfig": {"sidTable": [
                           {"sid": "fc00::1"}]}})",
                       "$.srv6EndpointConfig.sidTable[0].sid", "expected an IPv6 prefix"},
@@ -167,7 +190,9 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "mdbStatus": {"mdbSystemProfile": "0x4"},
       "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
-      "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {}})",
+      "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
+      "subIntfOutLifStatus": {}, "unmatchedSubIntfDefaultLifConfig": {},
+      "defaultPortLifMapping": {}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
