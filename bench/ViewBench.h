@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Agent/OutputFormat.h"
 #include "Lab.h"
@@ -29,11 +30,15 @@ using HandView = std::function<void(const velklab::Lab&, Agent::OutputFormat, in
 
 struct ViewBenchSpec {
    std::string name;    // the ratios' prefix
-   std::string member;  // the view's member, called with the output format alone
+   std::string member;  // the view's member, called with these bytes and the output format
    HandView hand;
    double textLimit;
    double jsonLimit;
    double growthLimit;
+   // One-byte arguments before the format (a view variant).
+   std::vector<std::uint8_t> leadingBytes = {};
+   // The growth ratio's name after "<name>_growth_"; "full_vs_small" when empty.
+   std::string growthName = {};
 };
 
 bool requireViewRatios(ViewBenchSpec spec);

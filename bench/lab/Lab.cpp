@@ -6,8 +6,10 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {&velkSystemStatusPart, &mdbStatusPart,
-                                &globalTpidProfileConfigPart};
+const LabPart* const parts[] = {
+    &velkSystemStatusPart, &mdbStatusPart,        &globalTpidProfileConfigPart,
+    &subIntfConfigDirPart, &subIntfStatusDirPart, &ethLagIntfStatusDirPart,
+    &vlanDomainStatusPart, &bridgingConfigPart,   &subIntfOutLifStatusPart};
 
 }  // namespace
 

@@ -10,6 +10,7 @@ LabSpec fullLab() {
    s.semEntries = 262144;
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
+   s.subIntfs = 16384;
    return s;
 }
 
@@ -19,6 +20,8 @@ LabSpec smallLab() {
    s.semEntries /= smallDivisor;
    s.inLifsPerBank /= smallDivisor;
    s.tpids /= smallDivisor;
+   // The view's growth is measured from 1,024 rows, where its n log n shows.
+   s.subIntfs /= 16;
    return s;
 }
 

@@ -29,13 +29,19 @@ struct LabSpec {
 
    // showTpid: registered TPIDs, the TPID values from 0 up.
    std::uint32_t tpids = 0;
+
+   // subIntfMapping: operational sub-interfaces, bridged and routed, some on
+   // port-channels (LabSubIntfs.cpp). Their ISEM entries are the first of the
+   // attachment-circuit entries above, their in-LIFs in bank 2.
+   std::uint32_t subIntfs = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the
 // switch's tables reach, every TPID value registered (the collection's whole
 // key space; the 8-bit indexes repeat).
 LabSpec fullLab();
-// Every size of the full lab divided by smallDivisor, for growth ratios.
+// Every size of the full lab divided by smallDivisor, for growth ratios (the
+// sub-interfaces by 16).
 LabSpec smallLab();
 inline constexpr std::uint32_t smallDivisor = 64;
 
