@@ -22,26 +22,6 @@ int devNull() {
    return fd;
 }
 
-// An entity attached to the lab's chunk, doInit done, printing on fd.
-CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
-   velktest::Params p;
-   p.name = published.name();
-   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
-   p.velkSystemStatus = published.lab().velkSystemStatus;
-   p.mdbStatus = published.lab().mdbStatus;
-   p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
-   p.subIntfConfigDir = published.lab().subIntfConfigDir;
-   p.subIntfStatusDir = published.lab().subIntfStatusDir;
-   p.ethLagIntfStatusDir = published.lab().ethLagIntfStatusDir;
-   p.bridgingConfig = published.lab().bridgingConfig;
-   p.vlanDomainStatus = published.lab().vlanDomainStatus;
-   p.subIntfOutLifStatus = published.lab().subIntfOutLifStatus;
-   p.outputFileDescriptor = fd;
-   auto entity = p.create();
-   if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
-   return entity;
-}
-
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
@@ -111,12 +91,32 @@ Unit handUnit(const HandView& hand, const velklab::LabSpec& lab, Agent::OutputFo
 
 }  // namespace
 
+CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
+   velktest::Params p;
+   p.name = published.name();
+   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
+   p.velkSystemStatus = published.lab().velkSystemStatus;
+   p.mdbStatus = published.lab().mdbStatus;
+   p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
+   p.subIntfConfigDir = published.lab().subIntfConfigDir;
+   p.subIntfStatusDir = published.lab().subIntfStatusDir;
+   p.ethLagIntfStatusDir = published.lab().ethLagIntfStatusDir;
+   p.bridgingConfig = published.lab().bridgingConfig;
+   p.vlanDomainStatus = published.lab().vlanDomainStatus;
+   p.subIntfOutLifStatus = published.lab().subIntfOutLifStatus;
+   p.outputFileDescriptor = fd;
+   auto entity = p.create();
+   if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
+   return entity;
+}
+
 double growthLimit(double largeRows, double smallRows) {
    return largeRows / smallRows * (std::log2(largeRows) / std::log2(smallRows));
 }
 
 bool requireViewRatios(ViewBenchSpec spec) {
-   const velklab::LabSpec full = velklab::fullLab(), small = velklab::smallLab();
+   const velklab::LabSpec full = velklab::fullLab(),
+                          small = spec.growthFrom.value_or(velklab::smallLab());
    const ViewCall view(spec.member, spec.leadingBytes);
    for (const auto& [format, suffix, limit] :
         {std::tuple{Agent::OutputFormat::formatText, "_text_vs_hand", spec.textLimit},

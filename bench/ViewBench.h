@@ -16,12 +16,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Agent/OutputFormat.h"
 #include "Lab.h"
 #include "PublishedLabs.h"
+#include "VelkTunnel/Cli/CliHelper.h"
 
 namespace velkbench {
 
@@ -39,7 +41,13 @@ struct ViewBenchSpec {
    std::vector<std::uint8_t> leadingBytes = {};
    // The growth ratio's name after "<name>_growth_"; "full_vs_small" when empty.
    std::string growthName = {};
+   // The lab the full lab's growth is measured from; the small lab when unset.
+   std::optional<velklab::LabSpec> growthFrom = {};
 };
+
+// An entity attached to the lab's chunk, doInit done, printing on fd; what a
+// hand writer that decodes the rows itself reads the shadows through.
+Hardware::VelkTunnel::CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd);
 
 bool requireViewRatios(ViewBenchSpec spec);
 

@@ -20,8 +20,7 @@ LabSpec smallLab() {
    s.semEntries /= smallDivisor;
    s.inLifsPerBank /= smallDivisor;
    s.tpids /= smallDivisor;
-   // The view's growth is measured from 1,024 rows, where its n log n shows.
-   s.subIntfs /= 16;
+   s.subIntfs /= smallDivisor;
    return s;
 }
 

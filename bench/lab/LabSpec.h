@@ -40,8 +40,7 @@ struct LabSpec {
 // switch's tables reach, every TPID value registered (the collection's whole
 // key space; the 8-bit indexes repeat).
 LabSpec fullLab();
-// Every size of the full lab divided by smallDivisor, for growth ratios (the
-// sub-interfaces by 16).
+// Every size of the full lab divided by smallDivisor, for growth ratios.
 LabSpec smallLab();
 inline constexpr std::uint32_t smallDivisor = 64;
 
