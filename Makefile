@@ -56,6 +56,9 @@ demo: build
 	$(VELK_SHOW) subIntfMapping 2
 	$(VELK_SHOW) --state examples/jericho2-lab.json subIntfMapping 0
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json subIntfMapping 2
+	$(VELK_SHOW) vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
 
 clean:
 	rm -rf build

@@ -104,6 +104,7 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.bridgingConfig = published.lab().bridgingConfig;
    p.vlanDomainStatus = published.lab().vlanDomainStatus;
    p.subIntfOutLifStatus = published.lab().subIntfOutLifStatus;
+   p.tcamGrantStatus = published.lab().tcamGrantStatus;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());

@@ -6,8 +6,11 @@
 
 #include "Hardware/Velk/GlemTableWriter.h"
 #include "Hardware/Velk/HwTableWriter.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
+#include "Hardware/VelkTunnel/TcamActionTableWriter.h"
+#include "Hardware/VelkTunnel/TunnelTerminationTcamTableWriter.h"
 
 using namespace Hardware;
 
@@ -73,6 +76,40 @@ std::vector<std::byte> walksChunk() {
    return chunk.chunk();
 }
 
+// Both TCAMs and their actions with entries in every bank: IPv4 and IPv6 keys,
+// valid and not, labels 0 and not, prefixes of every mask form and length.
+std::vector<std::byte> tcamChunk() {
+   VelkTunnel::TunnelTerminationTcamTableWriter tcam(4);
+   VelkTunnel::TcamActionTableWriter actions(4);
+   VelkTunnel::Ip6VrfSelectionTcamTableWriter vrf(4);
+   VelkTunnel::TcamActionTableWriter vrfActions(4);
+   for (std::uint8_t bank = 0; bank < 12; ++bank) {
+      for (std::uint32_t i = 0; i < 4; ++i) {
+         VelkTunnel::TunnelTerminationTcamEntryState e;
+         e.kind = i % 2 ? VelkTunnel::TunnelTerminationTcamRecord::kindIpv6
+                        : VelkTunnel::TunnelTerminationTcamRecord::kindIpv4;
+         e.valid = i != 3;
+         e.label = static_cast<std::uint8_t>(bank * i);
+         e.tos = 0xb8;
+         e.source = Zonet::IpAddr(0x0a010203);
+         e.sourceMask = i == 0 ? 0xffffff00 : i == 2 ? 0xff00ff00 : 0;
+         tcam.entryIs(bank, i, e);
+         actions.actionIs(bank, i, 294912 + 3 * i);
+         VelkTunnel::Ip6VrfSelectionTcamEntry x;
+         x.label = static_cast<std::uint8_t>(i);
+         x.prefixLength = static_cast<std::uint8_t>(64 * i);
+         vrf.entryIs(bank, i, x);
+         vrfActions.actionIs(bank, i, 0x0fff0005);
+      }
+   }
+   VelkTunnel::ShadowChunkWriter chunk;
+   chunk.tableIs("arad-tunnel-term-2-tcam", tcam.data());
+   chunk.tableIs("arad-tunnel-term-1-action", actions.data());
+   chunk.tableIs("ip-vrf-select-tcam", vrf.data());
+   chunk.tableIs("ip-vrf-select-action", vrfActions.data());
+   return chunk.chunk();
+}
+
 void writeSeed(const std::filesystem::path& dir, const char* name, std::uint8_t selector,
                const std::vector<std::byte>& chunk) {
    std::ofstream out(dir / name, std::ios::binary);
@@ -96,5 +133,7 @@ int main(int argc, char** argv) {
    // Six FAPs in the status, as many as the chunk's entries use.
    writeSeed(dir, "jericho-walks", 0x0c, walksChunk());
    writeSeed(dir, "jericho2-walks", 0x0d, walksChunk());
+   writeSeed(dir, "jericho-tcam", 0x04, tcamChunk());
+   writeSeed(dir, "jericho2-tcam", 0x05, tcamChunk());
    return 0;
 }

@@ -98,6 +98,7 @@
 #include "Vxlan/VtiStatusDir.h"
 #include "VxlanController/Config.h"
 #include "porlet/Printer.h"
+#include "porlet/Renderer.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -506,6 +507,15 @@ class CliHelper : public Pindle::Node {
    void subIntf(porlet::Printer* printer, VelkTunnelLib::L2OrL3Enum l2OrL3) const;
    void subIntfEntry(Zonet::IntfId intfId, porlet::Printer* printer,
                      VelkTunnelLib::L2OrL3Enum l2OrL3) const;
+   // tunnel_views/VrfSelectionTcamView.cpp
+   // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants
+   // of databases 140 and 175, printed on the output descriptor as text (1) or
+   // JSON (2); other formats print nothing.
+   void vrfSelectionTcam(Agent::OutputFormat outputFormat);
+   // One table each on the open renderer; vrfSelectionTcam calls them in this order.
+   void printV4VrfSelectionTcamInfo(porlet::RendererV2* renderer);
+   void printV6VrfSelectionTcamInfo(porlet::RendererV2* renderer);
+   void printV6VrfSelectionExtendedTcamInfo(porlet::RendererV2* renderer);
 
 private:
    // Declaration order is the release order's reverse: keep it.

@@ -171,6 +171,7 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(173, subIntfL2L3ISemKey, "subIntfId", "vlanDomain", "encap"),
     VELK_METHOD(174, unmatchedSubIntfLifIndex, "intfId"),
     VELK_METHOD(175, populateGlemTables),
+    VELK_METHOD(232, vrfSelectionTcam, "outputFormat"),
     VELK_METHOD(238, showTpid, "outputFormat"),
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
     VELK_INST(240, epniIsidShadow, "Hardware::VelkTunnel::AradEpniIsidTable", tableParams, false),

@@ -6,10 +6,11 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {
-    &velkSystemStatusPart, &mdbStatusPart,        &globalTpidProfileConfigPart,
-    &subIntfConfigDirPart, &subIntfStatusDirPart, &ethLagIntfStatusDirPart,
-    &vlanDomainStatusPart, &bridgingConfigPart,   &subIntfOutLifStatusPart};
+const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
+                                &globalTpidProfileConfigPart, &subIntfConfigDirPart,
+                                &subIntfStatusDirPart,        &ethLagIntfStatusDirPart,
+                                &vlanDomainStatusPart,        &bridgingConfigPart,
+                                &subIntfOutLifStatusPart,     &tcamGrantStatusPart};
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "Interface/SubIntfConfigDir.h"
 #include "Interface/SubIntfStatusDir.h"
 #include "LabSpec.h"
+#include "VelkTcam/GrantStatus.h"
 
 namespace velklab {
 
@@ -40,6 +41,7 @@ struct Lab {
    Bridging::Config::Ptr bridgingConfig;
    Hardware::Velk::VlanDomainStatus::Ptr vlanDomainStatus;
    Hardware::Velk::SubIntfOutLifStatus::Ptr subIntfOutLifStatus;
+   VelkTcam::GrantStatus::Ptr tcamGrantStatus;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

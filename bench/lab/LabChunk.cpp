@@ -29,6 +29,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
    chunk.tableIs("arad-lif", inLifs.data());
+   layOutTcams(spec, chunk);
 
    // Bridged units: a GLEM slot and the EEDB entry at the local out-LIF;
    // routed ones: the ESEM entry of the native VLAN with the out-AC data.

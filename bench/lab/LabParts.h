@@ -1,6 +1,7 @@
 #pragma once
 // The lab's parts, each in a file of its own; Lab.cpp lists them in state-file order.
 
+#include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "Lab.h"
 
 namespace velklab {
@@ -14,9 +15,12 @@ extern const LabPart ethLagIntfStatusDirPart;      // LabSubIntfs.cpp
 extern const LabPart vlanDomainStatusPart;         // LabSubIntfs.cpp
 extern const LabPart bridgingConfigPart;           // LabSubIntfs.cpp
 extern const LabPart subIntfOutLifStatusPart;      // LabSubIntfs.cpp
+extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
 
 // The chunk: the in-LIF table, the EEDB AC and GLEM tables, then the
 // exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);
+// The TCAM tables, when the lab has TCAM entries (LabTcam.cpp).
+void layOutTcams(const LabSpec& spec, Hardware::VelkTunnel::ShadowChunkWriter& chunk);
 
 }  // namespace velklab

@@ -11,6 +11,7 @@ LabSpec fullLab() {
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
    s.subIntfs = 16384;
+   s.tcamEntriesPerBank = 4096;
    return s;
 }
 
@@ -21,6 +22,7 @@ LabSpec smallLab() {
    s.inLifsPerBank /= smallDivisor;
    s.tpids /= smallDivisor;
    s.subIntfs /= smallDivisor;
+   s.tcamEntriesPerBank /= smallDivisor;
    return s;
 }
 

@@ -34,6 +34,8 @@ struct LabSpec {
    // port-channels (LabSubIntfs.cpp). Their ISEM entries are the first of the
    // attachment-circuit entries above, their in-LIFs in bank 2.
    std::uint32_t subIntfs = 0;
+   // vrfSelectionTcam: entries in every bank of both TCAMs, all 12 banks granted.
+   std::uint32_t tcamEntriesPerBank = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

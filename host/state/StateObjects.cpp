@@ -27,6 +27,8 @@ Pindle::Ptr<Pindle::Node> readUnmatchedSubIntfDefaultLifConfig(const JsonNode& n
 nlohmann::json showUnmatchedSubIntfDefaultLifConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readDefaultPortLifMapping(const JsonNode& node);
 nlohmann::json showDefaultPortLifMapping(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
+nlohmann::json showTcamGrantStatus(const Pindle::Node& object);
 
 namespace {
 
@@ -50,6 +52,7 @@ constexpr StateObject objects[] = {
      readUnmatchedSubIntfDefaultLifConfig, showUnmatchedSubIntfDefaultLifConfig},
     {"defaultPortLifMapping", "Hardware::VelkTunnel::DefaultPortLifMapping",
      readDefaultPortLifMapping, showDefaultPortLifMapping},
+    {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus, showTcamGrantStatus},
 };
 
 }  // namespace

@@ -166,7 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "$.srv6EndpointConfig.sidTable[1].sid", "SID listed twice"},
         MalformedCase{"SidCorruptionUnknown", R"({"srv6EndpointConfig": {"sidTable": [
                           {"sid": "fc00:0:1::/48", "corrupt": "step"}]}})",
-                      "$.srv6EndpointConfig.sidTable[0].corrupt", "expected \"value\""}),
+                      "$.srv6EndpointConfig.sidTable[0].corrupt", "expected \"value\""},
+        MalformedCase{"GrantTwice", R"({"tcamGrantStatus": {"grants": [
+                          {"database": 140, "bankMap": 2}, {"database": 140, "bankMap": 8}]}})",
+                      "$.tcamGrantStatus.grants[1]", "given twice"},
+        MalformedCase{"ExtendedPrefixAbove128", R"({"shadows": {"ip6VrfSelectionTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 2, "index": 0,
+                          "prefixLength": 129}]}}})",
+                      "$.shadows.ip6VrfSelectionTcam.entries[0].prefixLength", "from 0 to 128"},
+        MalformedCase{"TcamKindUnknown", R"({"shadows": {"tunnelTerminationTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
+                          "kind": "gre"}]}}})",
+                      "$.shadows.tunnelTerminationTcam.entries[0].kind", "\"ipv4\" or \"ipv6\""},
+        MalformedCase{"TcamTableAlsoUnderTables", R"({"shadows": {"tables": [{"name":
+                          "ip-vrf-select-tcam", "entrySize": 4, "entriesPerFap": 1}]}})",
+                      "$.shadows.tables[0].name", "given by \"ip6VrfSelectionTcam\""}),
     [](const testing::TestParamInfo<MalformedCase>& i) { return std::string(i.param.name); });
 
 TEST(HostStateFile, TheTopLevelKeysAreTheTablesObjects) {
@@ -192,7 +206,8 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
       "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
       "subIntfOutLifStatus": {}, "unmatchedSubIntfDefaultLifConfig": {},
-      "defaultPortLifMapping": {}})",
+      "defaultPortLifMapping": {},
+      "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
