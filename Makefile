@@ -59,6 +59,8 @@ demo: build
 	$(VELK_SHOW) vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
+	$(VELK_SHOW) vtepToFecTable
+	$(VELK_SHOW) --state examples/jericho2-lab.json vsiToVniTable
 
 clean:
 	rm -rf build

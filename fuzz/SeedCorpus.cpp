@@ -6,6 +6,7 @@
 
 #include "Hardware/Velk/GlemTableWriter.h"
 #include "Hardware/Velk/HwTableWriter.h"
+#include "Hardware/VelkTunnel/AradIhpLifTableWriter.h"
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
@@ -110,6 +111,36 @@ std::vector<std::byte> tcamChunk() {
    return chunk.chunk();
 }
 
+// VXLAN VNIs, IPv4 and IPv6 VTEPs (two low parts sharing a high part, one
+// without its own), ESEM VSI entries, their in-LIFs and the ISID table.
+std::vector<std::byte> vxlanChunk() {
+   VelkTunnel::ShadowChunkWriter chunk;
+   VelkTunnel::AradIhpLifTableWriter lifs(64);
+   for (std::uint8_t bank : {1, 3}) {
+      lifs.lifEntryIs(VelkTunnel::VelkLifIndex(10, bank),
+                      VelkTunnel::AradLifEntry(13, {0x4e25079, 0x1001, 0, 0, 0x30001}));
+      lifs.lifEntryIs(VelkTunnel::VelkLifIndex(20, bank), VelkTunnel::AradLifEntry(26, {0x320}));
+   }
+   chunk.tableIs("arad-lif", lifs.data());
+   Velk::HwTableWriter isid(4, 16);
+   const std::byte vni[4] = {std::byte(0x88), std::byte(0x13), {}, {}};
+   isid.entryIs(Velk::systemWideFap, 3, vni);
+   chunk.tableIs("arad-epni-isid", isid.data());
+   VelkTunnel::SemRegionWriter region;
+   region.allFapsEntryIs(12, {0x0a000001, 2 << 10, 0, 0}, {(10u << 21) | 4, 0, 0});
+   region.entryIs(12, {0x0a000002, 2 << 10, 0, 0}, TolmAccel::FapId(1), {(20u << 21) | 4, 0, 0});
+   region.allFapsEntryIs(13, {0x1388, 9 << 10, 0, 0}, {(20u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(15, {0, 0x0db80000, 0x2001, 0}, {(5u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(16, {1, 5 << 16, 0, 0}, {(10u << 4) | 1, 0, 0});
+   region.entryIs(16, {2, 5 << 16, 0, 0}, TolmAccel::FapId(1), {(10u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(16, {3, 9 << 16, 0, 0}, {(10u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(22, {100 << 12, 0, 0, 0}, {(5000u << 4) | 7, 8, 0});
+   region.entryIs(22, {(100 << 12) | (1 << 30), 0, 0, 0}, TolmAccel::FapId(0),
+                  {(5000u << 4) | 7, 0, 0});
+   chunk.tableManagerRegionIs(region.bytes());
+   return chunk.chunk();
+}
+
 void writeSeed(const std::filesystem::path& dir, const char* name, std::uint8_t selector,
                const std::vector<std::byte>& chunk) {
    std::ofstream out(dir / name, std::ios::binary);
@@ -135,5 +166,7 @@ int main(int argc, char** argv) {
    writeSeed(dir, "jericho2-walks", 0x0d, walksChunk());
    writeSeed(dir, "jericho-tcam", 0x04, tcamChunk());
    writeSeed(dir, "jericho2-tcam", 0x05, tcamChunk());
+   writeSeed(dir, "jericho-vxlan", 0x04, vxlanChunk());
+   writeSeed(dir, "jericho2-vxlan", 0x05, vxlanChunk());
    return 0;
 }

@@ -10,7 +10,8 @@ const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
                                 &globalTpidProfileConfigPart, &subIntfConfigDirPart,
                                 &subIntfStatusDirPart,        &ethLagIntfStatusDirPart,
                                 &vlanDomainStatusPart,        &bridgingConfigPart,
-                                &subIntfOutLifStatusPart,     &tcamGrantStatusPart};
+                                &subIntfOutLifStatusPart,     &tcamGrantStatusPart,
+                                &vxlanControllerConfigPart,   &vlanToVniMapConfigPart};
 
 }  // namespace
 

@@ -20,11 +20,13 @@
 #include "Hardware/Velk/Status.h"
 #include "Hardware/Velk/SubIntfOutLifStatus.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
+#include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Interface/EthLagIntfStatusDir.h"
 #include "Interface/SubIntfConfigDir.h"
 #include "Interface/SubIntfStatusDir.h"
 #include "LabSpec.h"
 #include "VelkTcam/GrantStatus.h"
+#include "VxlanController/Config.h"
 
 namespace velklab {
 
@@ -42,6 +44,8 @@ struct Lab {
    Hardware::Velk::VlanDomainStatus::Ptr vlanDomainStatus;
    Hardware::Velk::SubIntfOutLifStatus::Ptr subIntfOutLifStatus;
    VelkTcam::GrantStatus::Ptr tcamGrantStatus;
+   VxlanController::Config::Ptr vxlanControllerConfig;
+   Hardware::Velk::VlanToVniMapConfig::Ptr vlanToVniMapConfig;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

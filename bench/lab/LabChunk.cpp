@@ -14,6 +14,7 @@
 #include "LabEntries.h"
 #include "LabParts.h"
 #include "LabSubIntfModel.h"
+#include "LabVxlan.h"
 
 namespace velklab {
 
@@ -28,8 +29,10 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       for (std::uint32_t i = 0; i < spec.inLifsPerBank; ++i)
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
+   vxlanInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
+   if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
    // Bridged units: a GLEM slot and the EEDB entry at the local out-LIF;
    // routed ones: the ESEM entry of the native VLAN with the out-AC data.
@@ -63,6 +66,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       const SemLabEntry e = semEntry(spec, i);
       region.entryIs(spec.semKeyType, e.key, e.fap, e.payload);
    }
+   vxlanSemEntriesIs(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

@@ -16,6 +16,8 @@ extern const LabPart vlanDomainStatusPart;         // LabSubIntfs.cpp
 extern const LabPart bridgingConfigPart;           // LabSubIntfs.cpp
 extern const LabPart subIntfOutLifStatusPart;      // LabSubIntfs.cpp
 extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
+extern const LabPart vxlanControllerConfigPart;    // LabVxlan.cpp
+extern const LabPart vlanToVniMapConfigPart;       // LabVxlan.cpp
 
 // The chunk: the in-LIF table, the EEDB AC and GLEM tables, then the
 // exact-match region (LabChunk.cpp).

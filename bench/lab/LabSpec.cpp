@@ -12,6 +12,12 @@ LabSpec fullLab() {
    s.tpids = 65536;
    s.subIntfs = 16384;
    s.tcamEntriesPerBank = 4096;
+   s.vxlanVnis = 16384;
+   s.vxlanIpv4Vteps = 16384;
+   s.vxlanIpv6Vteps = 16384;
+   s.vxlanIpv6HighParts = 256;
+   s.vxlanIsidVsis = 32768;
+   s.vxlanEsemVsis = 16384;
    return s;
 }
 
@@ -23,6 +29,12 @@ LabSpec smallLab() {
    s.tpids /= smallDivisor;
    s.subIntfs /= smallDivisor;
    s.tcamEntriesPerBank /= smallDivisor;
+   s.vxlanVnis /= smallDivisor;
+   s.vxlanIpv4Vteps /= smallDivisor;
+   s.vxlanIpv6Vteps /= smallDivisor;
+   s.vxlanIpv6HighParts /= smallDivisor;
+   s.vxlanIsidVsis /= smallDivisor;
+   s.vxlanEsemVsis /= smallDivisor;
    return s;
 }
 

@@ -29,6 +29,10 @@ Pindle::Ptr<Pindle::Node> readDefaultPortLifMapping(const JsonNode& node);
 nlohmann::json showDefaultPortLifMapping(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
 nlohmann::json showTcamGrantStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
+nlohmann::json showVxlanControllerConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& node);
+nlohmann::json showVlanToVniMapConfig(const Pindle::Node& object);
 
 namespace {
 
@@ -53,6 +57,10 @@ constexpr StateObject objects[] = {
     {"defaultPortLifMapping", "Hardware::VelkTunnel::DefaultPortLifMapping",
      readDefaultPortLifMapping, showDefaultPortLifMapping},
     {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus, showTcamGrantStatus},
+    {"vxlanControllerConfig", "VxlanController::Config", readVxlanControllerConfig,
+     showVxlanControllerConfig},
+    {"vlanToVniMapConfig", "Hardware::Velk::VlanToVniMapConfig", readVlanToVniMapConfig,
+     showVlanToVniMapConfig},
 };
 
 }  // namespace

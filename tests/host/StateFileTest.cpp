@@ -7,8 +7,10 @@
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
+#include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Pindle/Inspect.h"
 #include "StateFile.h"
+#include "VxlanController/Config.h"
 #include "state/StateObjects.h"
 
 namespace {
@@ -207,7 +209,9 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
       "subIntfOutLifStatus": {}, "unmatchedSubIntfDefaultLifConfig": {},
       "defaultPortLifMapping": {},
-      "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]}})",
+      "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]},
+      "vxlanControllerConfig": {"vniNotation": 1},
+      "vlanToVniMapConfig": {"config": [{"vlan": 10, "vni": 0}, {"vlan": "0xfff", "vni": 7}]}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
@@ -226,6 +230,16 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    ASSERT_NE(tpids, nullptr);
    ASSERT_NE(tpids->tpidInfo(0x88a8), nullptr);
    EXPECT_EQ(tpids->tpidInfo(0x88a8)->index, 2);
+   const auto* vxlan =
+       dynamic_cast<const VxlanController::Config*>(state.object("vxlanControllerConfig"));
+   ASSERT_NE(vxlan, nullptr);
+   EXPECT_EQ(vxlan->vniNotation(), 1);
+   const auto* vlanToVni =
+       dynamic_cast<const Hardware::Velk::VlanToVniMapConfig*>(state.object("vlanToVniMapConfig"));
+   ASSERT_NE(vlanToVni, nullptr);
+   ASSERT_NE(vlanToVni->config({4095}), nullptr);
+   EXPECT_EQ(vlanToVni->config({4095})->vni, 7u);
+   EXPECT_EQ(vlanToVni->config({10})->vni, 0u);
 
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");
