@@ -25,7 +25,7 @@ int devNull() {
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
-   ViewCall(const std::string& member, std::vector<std::uint8_t> leading)
+   explicit ViewCall(const std::string& member, std::vector<std::uint8_t> leading = {})
        : leading_(std::move(leading)) {
       const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
       if (type) field_ = Pindle::Inspect::member(*type, member);
