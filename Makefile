@@ -51,6 +51,11 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) subIntfMapping 0
+	$(VELK_SHOW) --format json subIntfMapping 1
+	$(VELK_SHOW) subIntfMapping 2
+	$(VELK_SHOW) --state examples/jericho2-lab.json subIntfMapping 0
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json subIntfMapping 2
 	$(VELK_SHOW) vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam

@@ -21,6 +21,12 @@ Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& node);
 nlohmann::json showBridgingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& node);
 nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSubIntfOutLifStatus(const JsonNode& node);
+nlohmann::json showSubIntfOutLifStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readUnmatchedSubIntfDefaultLifConfig(const JsonNode& node);
+nlohmann::json showUnmatchedSubIntfDefaultLifConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readDefaultPortLifMapping(const JsonNode& node);
+nlohmann::json showDefaultPortLifMapping(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
 nlohmann::json showTcamGrantStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
@@ -60,6 +66,12 @@ constexpr StateObject objects[] = {
     {"bridgingConfig", "Bridging::Config", readBridgingConfig, showBridgingConfig},
     {"srv6EndpointConfig", "Krell::Oxa::OxaPdSrv6EndpointConfig", readSrv6EndpointConfig,
      showSrv6EndpointConfig},
+    {"subIntfOutLifStatus", "Hardware::Velk::SubIntfOutLifStatus", readSubIntfOutLifStatus,
+     showSubIntfOutLifStatus},
+    {"unmatchedSubIntfDefaultLifConfig", "Hardware::Velk::DefaultPortLifConfig",
+     readUnmatchedSubIntfDefaultLifConfig, showUnmatchedSubIntfDefaultLifConfig},
+    {"defaultPortLifMapping", "Hardware::VelkTunnel::DefaultPortLifMapping",
+     readDefaultPortLifMapping, showDefaultPortLifMapping},
     {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus, showTcamGrantStatus},
     {"vxlanControllerConfig", "VxlanController::Config", readVxlanControllerConfig,
      showVxlanControllerConfig},
