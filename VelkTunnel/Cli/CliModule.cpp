@@ -158,6 +158,7 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(133, doInitInLifFeatureSms),
     VELK_METHOD(135, doInit),
     VELK_METHOD(175, populateGlemTables),
+    VELK_METHOD(207, showLabelSharingPpmcL2Shadow, "outputFormat"),
     VELK_METHOD(238, showTpid, "outputFormat"),
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
     VELK_INST(240, epniIsidShadow, "Hardware::VelkTunnel::AradEpniIsidTable", tableParams, false),
