@@ -6,7 +6,7 @@
 //   word 1  the entry's key
 //   word 2  QoS label (bits 0-15), ACL label (bits 16-31)
 //   word 3  PBR label (bits 0-15); the other bits are not read
-// Shorter entries read zero past their end, so they are invalid.
+// Shorter entries read zero past their end.
 
 #include <array>
 #include <cstdint>
