@@ -51,6 +51,8 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingPpmcL2Shadow
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showLabelSharingPpmcL2Shadow
 
 clean:
 	rm -rf build
