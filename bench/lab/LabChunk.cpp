@@ -1,6 +1,8 @@
-// The chunk as the agent lays it out: the in-LIF table listed first, the
-// exact-match region after it.
+// The chunk as the agent lays it out: the in-LIF and PPMC tables listed first,
+// the exact-match region after them.
+#include "Hardware/Velk/PpmcTableWriter.h"
 #include "Hardware/VelkTunnel/AradIhpLifTableWriter.h"
+#include "Hardware/VelkTunnel/GlemTableFactory.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
@@ -20,6 +22,15 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
    chunk.tableIs("arad-lif", inLifs.data());
+
+   if (spec.ppmcEntriesPerFap) {
+      Hardware::Velk::PpmcTableWriter ppmc(spec.ppmcEntriesPerFap);
+      for (Hardware::Velk::FapId f = 0; f < spec.ppmcFaps; ++f) {
+         for (std::uint32_t i = 0; i < spec.ppmcEntriesPerFap; ++i)
+            ppmc.entryIs(f, i, ppmcLabEntry(f, i));
+      }
+      chunk.tableIs(ppmcTableName, ppmc.data());
+   }
 
    SemRegionWriter region;
    region.tableIs(spec.semKeyType);

@@ -9,7 +9,7 @@ extern const LabPart velkSystemStatusPart;         // LabSystem.cpp
 extern const LabPart mdbStatusPart;                // LabSystem.cpp
 extern const LabPart globalTpidProfileConfigPart;  // LabTpids.cpp
 
-// The chunk: the in-LIF table, then the exact-match region (LabChunk.cpp).
+// The chunk: the in-LIF and PPMC tables, then the exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);
 
 }  // namespace velklab

@@ -10,6 +10,7 @@ LabSpec fullLab() {
    s.semEntries = 262144;
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
+   s.ppmcEntriesPerFap = 65536;
    return s;
 }
 
@@ -19,6 +20,7 @@ LabSpec smallLab() {
    s.semEntries /= smallDivisor;
    s.inLifsPerBank /= smallDivisor;
    s.tpids /= smallDivisor;
+   s.ppmcEntriesPerFap /= smallDivisor;
    return s;
 }
 

@@ -29,6 +29,11 @@ struct LabSpec {
 
    // showTpid: registered TPIDs, the TPID values from 0 up.
    std::uint32_t tpids = 0;
+
+   // showLabelSharingPpmcL2Shadow: the "ppmc" table on FAPs 0 up to ppmcFaps - 1,
+   // every entry of each FAP's array valid.
+   std::uint32_t ppmcFaps = 2;
+   std::uint32_t ppmcEntriesPerFap = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

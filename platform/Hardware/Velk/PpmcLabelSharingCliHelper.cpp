@@ -19,8 +19,45 @@ PpmcEntry ppmcEntry(const std::array<std::uint32_t, ppmcEntryWords>& words) noex
    return e;
 }
 
+namespace {
+
+// v in decimal, right-justified in width columns; returns the end.
+char* decimalCell(char* at, std::uint32_t v, int width) {
+   char digits[10];
+   char* const end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+   for (auto n = end - digits; n < width; ++n) *at++ = ' ';
+   return std::copy(digits, end, at);
+}
+
+// v as 0x and eight hexadecimal digits.
+char* hexCell(char* at, std::uint32_t v) {
+   *at++ = '0';
+   *at++ = 'x';
+   for (int shift = 28; shift >= 0; shift -= 4) *at++ = "0123456789abcdef"[(v >> shift) & 0xf];
+   return at;
+}
+
+// The text row "%5u %7u 0x%08x %5u %5u %5u\n", NUL-terminated. Made here: the
+// six numbers through a format string would cost three times the row.
+void textRow(char (&row)[64], FapId fap, std::uint32_t index, const PpmcEntry& e) {
+   char* at = decimalCell(row, fap, 5);
+   *at++ = ' ';
+   at = decimalCell(at, index, 7);
+   *at++ = ' ';
+   at = hexCell(at, e.key);
+   for (const std::uint16_t label : {e.qosLabel, e.aclLabel, e.pbrLabel}) {
+      *at++ = ' ';
+      at = decimalCell(at, label, 5);
+   }
+   *at++ = '\n';
+   *at = '\0';
+}
+
+}  // namespace
+
 void PpmcLabelSharingCliHelper::printLabelSharingPpmcHelper(porlet::Printer& printer) const {
    const auto format = printer.format();
+   const bool text = printer.isText();
    printer.addFrills("  FAP   Index        Key   QoS   ACL   PBR\n");
    if (!table_) return;
 
@@ -39,11 +76,17 @@ void PpmcLabelSharingCliHelper::printLabelSharingPpmcHelper(porlet::Printer& pri
       for (std::uint32_t i = 0; i < entries; ++i) {
          const PpmcEntry e = ppmcEntry(table_->entryWords<ppmcEntryWords>(f, i));
          if (!e.valid) continue;
-         char text[24];
-         char* end = std::to_chars(text, text + 8, unsigned{f}).ptr;
+         if (text) {
+            char row[64];
+            textRow(row, f, i, e);
+            printer.addFrills("%s", row);
+            continue;
+         }
+         char name[24];
+         char* end = std::to_chars(name, name + 8, unsigned{f}).ptr;
          *end++ = ':';
-         end = std::to_chars(end, text + sizeof text, i).ptr;
-         entryKey.setValue(text, static_cast<std::size_t>(end - text));
+         end = std::to_chars(end, name + sizeof name, i).ptr;
+         entryKey.setValue(name, static_cast<std::size_t>(end - name));
          fap.setValue(f);
          index.setValue(i);
          key.setValue(e.key);
@@ -51,7 +94,7 @@ void PpmcLabelSharingCliHelper::printLabelSharingPpmcHelper(porlet::Printer& pri
          acl.setValue(e.aclLabel);
          pbr.setValue(e.pbrLabel);
          printer.startDictEntry(entryKey);
-         printer.addAttributes("%5u %7u 0x%08x %5u %5u %5u\n", fap, index, key, qos, acl, pbr);
+         printer.addAttributesJson(fap, index, key, qos, acl, pbr);
          printer.endDictEntry();
       }
    }
