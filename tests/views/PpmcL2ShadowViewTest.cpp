@@ -98,6 +98,8 @@ TEST_P(PpmcView, PrintsTheValidEntriesOfEveryFap) {
    EXPECT_EQ(r.code, Pindle::Res::done);
    if (c.format == json && !c.expected.empty()) {
       EXPECT_TRUE(velktest::compactJsonEq(r.output, c.expected));
+      // Byte for byte too: a parser keeps one of two equal keys and would pass them.
+      EXPECT_EQ(r.output, c.expected + "\n");
    } else {
       EXPECT_EQ(r.output, c.expected);
    }
@@ -164,6 +166,22 @@ TEST(ShowLabelSharingPpmcL2Shadow, NullAssignedTableIsEmpty) {
    run.entity().ppmcShadowIs(nullptr);
    EXPECT_TRUE(
        velktest::compactJsonEq(run.call("showLabelSharingPpmcL2Shadow", json).output, emptyJson));
+}
+
+// The platform's printer holds the table only for the call.
+TEST(ShowLabelSharingPpmcL2Shadow, ReleasesThePrinterOfTheTable) {
+   velktest::Switch sw(fapTypeJericho2);
+   ShadowChunkWriter chunk;
+   chunk.tableIs("ppmc", mixedTable());
+   sw.chunkIs(chunk);
+   velktest::ViewRun run(sw.params);
+   ASSERT_TRUE(run.entity().doInit());
+   const PpmcTable::Ptr table = run.entity().ppmcShadow();
+   const std::uint32_t uses = table->useCount();
+   for (const std::uint8_t format : {text, json}) {
+      EXPECT_FALSE(run.call("showLabelSharingPpmcL2Shadow", format).output.empty());
+      EXPECT_EQ(table->useCount(), uses);
+   }
 }
 
 TEST(ShowLabelSharingPpmcL2Shadow, TracesItsEntryOnceAtLevel7) {
