@@ -51,6 +51,11 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
+	$(VELK_SHOW) vtepToFecTable
+	$(VELK_SHOW) --state examples/jericho2-lab.json vsiToVniTable
 	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingPpmcL2Shadow
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showLabelSharingPpmcL2Shadow
 

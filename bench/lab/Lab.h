@@ -17,7 +17,10 @@
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
+#include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "LabSpec.h"
+#include "VelkTcam/GrantStatus.h"
+#include "VxlanController/Config.h"
 
 namespace velklab {
 
@@ -27,6 +30,9 @@ struct Lab {
    Hardware::Velk::Status::Ptr velkSystemStatus;
    Hardware::Velk::MdbStatus::Ptr mdbStatus;
    Hardware::Velk::GlobalTpidProfileConfig::Ptr globalTpidProfileConfig;
+   VelkTcam::GrantStatus::Ptr tcamGrantStatus;
+   VxlanController::Config::Ptr vxlanControllerConfig;
+   Hardware::Velk::VlanToVniMapConfig::Ptr vlanToVniMapConfig;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

@@ -7,6 +7,7 @@
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
 #include "LabParts.h"
+#include "LabVxlan.h"
 
 namespace velklab {
 
@@ -21,7 +22,10 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       for (std::uint32_t i = 0; i < spec.inLifsPerBank; ++i)
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
+   vxlanInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
+   layOutTcams(spec, chunk);
+   if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
    if (spec.ppmcEntriesPerFap) {
       Hardware::Velk::PpmcTableWriter ppmc(spec.ppmcEntriesPerFap);
@@ -38,6 +42,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       const SemLabEntry e = semEntry(spec, i);
       region.entryIs(spec.semKeyType, e.key, e.fap, e.payload);
    }
+   vxlanSemEntriesIs(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

@@ -10,6 +10,13 @@ LabSpec fullLab() {
    s.semEntries = 262144;
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
+   s.tcamEntriesPerBank = 4096;
+   s.vxlanVnis = 16384;
+   s.vxlanIpv4Vteps = 16384;
+   s.vxlanIpv6Vteps = 16384;
+   s.vxlanIpv6HighParts = 256;
+   s.vxlanIsidVsis = 32768;
+   s.vxlanEsemVsis = 16384;
    s.ppmcEntriesPerFap = 65536;
    return s;
 }
@@ -20,6 +27,13 @@ LabSpec smallLab() {
    s.semEntries /= smallDivisor;
    s.inLifsPerBank /= smallDivisor;
    s.tpids /= smallDivisor;
+   s.tcamEntriesPerBank /= smallDivisor;
+   s.vxlanVnis /= smallDivisor;
+   s.vxlanIpv4Vteps /= smallDivisor;
+   s.vxlanIpv6Vteps /= smallDivisor;
+   s.vxlanIpv6HighParts /= smallDivisor;
+   s.vxlanIsidVsis /= smallDivisor;
+   s.vxlanEsemVsis /= smallDivisor;
    s.ppmcEntriesPerFap /= smallDivisor;
    return s;
 }

@@ -30,6 +30,17 @@ struct LabSpec {
    // showTpid: registered TPIDs, the TPID values from 0 up.
    std::uint32_t tpids = 0;
 
+   // vrfSelectionTcam: entries in every bank of both TCAMs, all 12 banks granted.
+   std::uint32_t tcamEntriesPerBank = 0;
+   // The VXLAN views (LabVxlan.h): VNIs, IPv4 and IPv6 VTEPs (the IPv6 ones
+   // sharing the high parts), ISID VSIs and ESEM type-22 entries.
+   std::uint32_t vxlanVnis = 0;
+   std::uint32_t vxlanIpv4Vteps = 0;
+   std::uint32_t vxlanIpv6Vteps = 0;
+   std::uint32_t vxlanIpv6HighParts = 0;
+   std::uint32_t vxlanIsidVsis = 0;
+   std::uint32_t vxlanEsemVsis = 0;
+
    // showLabelSharingPpmcL2Shadow: the "ppmc" table on FAPs 0 up to ppmcFaps - 1,
    // every entry of each FAP's array valid.
    std::uint32_t ppmcFaps = 2;

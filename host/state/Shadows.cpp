@@ -222,7 +222,10 @@ PpmcTableState readPpmc(const JsonNode& n) {
 }  // namespace
 
 ShadowState readShadows(const JsonNode& n) {
-   n.object({"tables", "aradLif", "ppmc", "exactMatchTables", "exactMatch", "glem"});
+   std::vector<std::string_view> keys = {"tables",           "aradLif",    "ppmc",
+                                         "exactMatchTables", "exactMatch", "glem"};
+   keys.insert(keys.end(), std::begin(tcamShadowKeys), std::end(tcamShadowKeys));
+   n.object(keys);
    ShadowState s;
    if (n.has("aradLif")) s.aradLif = readAradLif(n["aradLif"]);
    if (n.has("ppmc")) s.ppmc = readPpmc(n["ppmc"]);
@@ -236,6 +239,12 @@ ShadowState readShadows(const JsonNode& n) {
          }
          if (s.tables.back().name == "glem") {
             tables.at(i)["name"].fail("the GLEM table is given by \"glem\" under \"shadows\"");
+         }
+         for (std::size_t k = 0; k < std::size(tcamShadowTableNames); ++k) {
+            if (s.tables.back().name == tcamShadowTableNames[k]) {
+               tables.at(i)["name"].fail(std::string("this table is given by \"") +
+                                         tcamShadowKeys[k] + "\" under \"shadows\"");
+            }
          }
          if (s.aradLif && s.tables.back().name == "arad-lif") {
             tables.at(i)["name"].fail("the in-LIF table is given by \"aradLif\" as well");
@@ -251,6 +260,14 @@ ShadowState readShadows(const JsonNode& n) {
                      (s.aradLif ? ", \"arad-lif\"" : "") + (s.ppmc ? ", \"ppmc\"" : "") +
                      " among them");
       }
+   }
+   s.tcam = readTcamShadows(n);
+   const std::size_t tcamTables =
+       s.tcam.tunnelTerminationTcam.has_value() + s.tcam.tunnelTerminationAction.has_value() +
+       s.tcam.ip6VrfSelectionTcam.has_value() + s.tcam.ip6VrfSelectionAction.has_value();
+   if (s.tables.size() + tcamTables + (s.aradLif ? 2 : 1) + (s.ppmc ? 1 : 0) >
+       Hardware::VelkTunnel::ShadowChunk::maxTables) {
+      n.fail("a chunk lists at most 45 tables, \"glem\" and the TCAM tables included");
    }
    if (n.has("exactMatchTables")) {
       const JsonNode types = n["exactMatchTables"];

@@ -21,6 +21,12 @@ Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& node);
 nlohmann::json showBridgingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& node);
 nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
+nlohmann::json showTcamGrantStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
+nlohmann::json showVxlanControllerConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& node);
+nlohmann::json showVlanToVniMapConfig(const Pindle::Node& object);
 
 namespace {
 
@@ -38,6 +44,11 @@ constexpr StateObject objects[] = {
     {"bridgingConfig", "Bridging::Config", readBridgingConfig, showBridgingConfig},
     {"srv6EndpointConfig", "Krell::Oxa::OxaPdSrv6EndpointConfig", readSrv6EndpointConfig,
      showSrv6EndpointConfig},
+    {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus, showTcamGrantStatus},
+    {"vxlanControllerConfig", "VxlanController::Config", readVxlanControllerConfig,
+     showVxlanControllerConfig},
+    {"vlanToVniMapConfig", "Hardware::Velk::VlanToVniMapConfig", readVlanToVniMapConfig,
+     showVlanToVniMapConfig},
 };
 
 }  // namespace
