@@ -194,6 +194,7 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(173, subIntfL2L3ISemKey, "subIntfId", "vlanDomain", "encap"),
     VELK_METHOD(174, unmatchedSubIntfLifIndex, "intfId"),
     VELK_METHOD(175, populateGlemTables),
+    VELK_METHOD(207, showLabelSharingPpmcL2Shadow, "outputFormat"),
     VELK_METHOD(209, pvlanHeader),
     VELK_METHOD(210, pvlanStatus),
     VELK_METHOD(211, pvlanInterfacesHeader),

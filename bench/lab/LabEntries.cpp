@@ -37,4 +37,10 @@ Hardware::Velk::GlobalTpidInfo tpidEntry(std::uint32_t i) {
    return {static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(mix(i))};
 }
 
+Hardware::Velk::PpmcEntry ppmcLabEntry(Hardware::Velk::FapId fap, std::uint32_t index) {
+   const std::uint32_t m = mix(index);
+   return {true, index | std::uint32_t{fap} << 24, static_cast<std::uint16_t>(m),
+           static_cast<std::uint16_t>(m >> 3), static_cast<std::uint16_t>(index % 4096)};
+}
+
 }  // namespace velklab

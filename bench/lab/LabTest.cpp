@@ -81,6 +81,24 @@ TEST_P(LabReadBack, TpidRegistrations) {
    EXPECT_EQ(*last, velklab::tpidEntry(spec.tpids - 1));
 }
 
+TEST_P(LabReadBack, PpmcEntriesPerFap) {
+   const LabSpec& spec = GetParam();
+   const velklab::PublishedLab published(spec);
+   const auto entity = attached(published);
+   ASSERT_TRUE(entity->doInit());
+   const auto ppmc = entity->ppmcShadow();
+   ASSERT_TRUE(ppmc);
+   EXPECT_EQ(ppmc->faps().size(), spec.ppmcFaps);
+   ASSERT_EQ(ppmc->maxEntries(), spec.ppmcEntriesPerFap);
+   for (Hardware::Velk::FapId f = 0; f < spec.ppmcFaps; ++f) {
+      for (const std::uint32_t i : {0u, spec.ppmcEntriesPerFap - 1}) {
+         EXPECT_EQ(
+             Hardware::Velk::ppmcEntry(ppmc->entryWords<Hardware::Velk::ppmcEntryWords>(f, i)),
+             velklab::ppmcLabEntry(f, i));
+      }
+   }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lab, LabReadBack, testing::Values(velklab::smallLab(), velklab::fullLab()),
                          [](const auto& info) { return info.param.name; });
 
