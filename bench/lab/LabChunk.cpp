@@ -56,8 +56,9 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       const SubIntfLabUnit u = subIntfUnit(i);
       const Hardware::Velk::FapId fap = labPortMap(spec, u.port).fapId;
       if (subIntfBridged(u.subIntf)) {
-         const std::uint32_t local = subIntfLocalOutlif(u);
-         glem.push_back(Hardware::Velk::glemEntry(fap, subIntfGlobalOutlif(u.subIntf), local));
+         const std::uint32_t local = subIntfLocalOutlif(spec, u);
+         glem.push_back(
+             Hardware::Velk::glemEntry(fap, subIntfGlobalOutlif(spec, u.subIntf), local));
          const std::uint32_t words[3] = {etpsAc_, subIntfVlan(u.subIntf),
                                          subIntfEgressEve(u.subIntf) << 5};
          eedb.entryIs(fap, local, std::as_bytes(std::span(words)));

@@ -19,7 +19,7 @@ SemLabEntry semEntry(const LabSpec& spec, std::uint32_t i) {
    if (i < subIntfUnits(spec)) {
       const SubIntfLabUnit u = subIntfUnit(i);
       return {subIntfIsemKey(spec, u), TolmAccel::FapId(labPortMap(spec, u.port).fapId),
-              subIntfIsemPayload(u)};
+              subIntfIsemPayload(spec, u)};
    }
    const std::uint64_t v = (i & 0x1ff) | (3u << 9) | (std::uint64_t{(i >> 9) & 0xfff} << 11) |
                            (std::uint64_t{(i >> 21) & 0xfff} << 23);

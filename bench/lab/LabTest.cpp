@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "Gantry/PosixShmManager.h"
 #include "Hardware/VelkTunnel/SemShadowTableReader.h"
 #include "LabEntries.h"
+#include "LabSubIntfModel.h"
 #include "PublishedLab.h"
 #include "TolmShadowLib/EmTableIteratorConst.h"
+#include "Zonet/IntfId.h"
 #include "support/CliHelperFixture.h"
 
 namespace {
@@ -96,6 +99,24 @@ TEST_P(LabReadBack, PpmcEntriesPerFap) {
              Hardware::Velk::ppmcEntry(ppmc->entryWords<Hardware::Velk::ppmcEntryWords>(f, i)),
              velklab::ppmcLabEntry(f, i));
       }
+   }
+}
+
+// The LIFs follow the sub-interfaces' configuration order, which is their
+// name order: the rank orders them by name and its inverse undoes it.
+TEST_P(LabReadBack, SubIntfConfigRankIsNameOrder) {
+   const LabSpec& spec = GetParam();
+   std::vector<std::uint32_t> byRank(spec.subIntfs);
+   for (std::uint32_t j = 0; j < spec.subIntfs; ++j) {
+      const std::uint32_t r = velklab::subIntfConfigRank(spec, j);
+      ASSERT_LT(r, spec.subIntfs);
+      EXPECT_EQ(velklab::subIntfAtConfigRank(spec, r), j);
+      byRank[r] = j;
+   }
+   for (std::uint32_t r = 1; r < spec.subIntfs; ++r) {
+      EXPECT_LT(Zonet::compareIntfName(Zonet::IntfId(velklab::subIntfName(byRank[r - 1])),
+                                       Zonet::IntfId(velklab::subIntfName(byRank[r]))),
+                0);
    }
 }
 
