@@ -1,0 +1,255 @@
+// The label-sharing ISEM check: per FAP, the configured requests against the
+// FAP's ISEM entry set, in four groups (matched, mismatched, entry only,
+// request only). Printed on one printer opened on the output descriptor; the
+// user's interrupt leaves the command.
+#include "VelkTunnel/label_sharing/LabelSharingIsemView.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "VelkTcam/TcamDbStatusInterface.h"
+#include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/FapLookups.h"
+#include "VelkTunnel/Cli/TraceHandle.h"
+#include "VelkTunnel/Cli/ViewOutput.h"
+#include "VelkTunnel/label_sharing/IsemPrinters.h"
+#include "VelkTunnel/label_sharing/LabelSharingRequests.h"
+#include "VelkTunnel/label_sharing/RequestPrinters.h"
+
+namespace Hardware::VelkTunnel {
+
+namespace LabelSharing {
+
+namespace {
+
+constexpr std::uint64_t payloadBits = 0x1ffff;
+
+struct Mismatch {
+   TcamSharingRequest request;
+   PortVlan portVlan;
+   TcamSharingPolicyId policyId;
+   TcamSharingPolicyId expected;
+};
+
+// What the FAP's configuration asks of a request; zero when not configured.
+TcamSharingPolicyId configuredPolicy(const CliHelper& c, bool isKite,
+                                     const TcamSharingRequest& request) {
+   const TcamSharingConfig::PtrConst& config =
+       isKite ? c.tcamSharingConfigKite() : c.tcamSharingConfig();
+   return config ? config->request(request) : TcamSharingPolicyId{};
+}
+
+FapIsemEntries::EntryColl entryCopy(const CliHelper& c, Velk::FapId fapId) {
+   const FapIsemEntries::Ptr set = c.allIsemEntriesFromShadow(fapId);
+   return set ? set->entry() : FapIsemEntries::EntryColl{};
+}
+
+void load(VelkTcam::ISemData& isem, std::uint16_t vlanDomain, std::uint64_t value) {
+   isem.l3Flood = vlanDomain == l3FloodVlanDomain;
+   isem.setValue(value);
+}
+
+RequestOnly resolved(const PortVlan& key, const TcamSharingRequest& request) {
+   return {request, true, key.vlanId, true, key.vlanDomain};
+}
+
+// An outer tag no VLAN id can hold is an unknown VLAN id, not an error in
+// the middle of the output.
+RequestOnly inProgress(const TcamSharingRequest& request, const PortVlanLookup& lookup) {
+   const bool vlanIdValid =
+       lookup.dot1q.success && lookup.dot1q.outerVlanTag <= Bridging::VlanIdOrNone::max;
+   return {
+       request, vlanIdValid,
+       vlanIdValid ? Bridging::VlanIdOrNone(lookup.dot1q.outerVlanTag) : Bridging::VlanIdOrNone(),
+       lookup.domain.success, lookup.domain.vlanDomain};
+}
+
+// Interface names in natural order; the sort is stable, so equal names keep
+// the collection's order.
+template <class T, class IntfOf>
+void sortByIntfName(std::vector<T>& rows, IntfOf intfOf) {
+   std::stable_sort(rows.begin(), rows.end(), [&](const T& a, const T& b) {
+      return Zonet::compareIntfName(intfOf(a), intfOf(b)) < 0;
+   });
+}
+
+}  // namespace
+
+void showIsemForFapText(const CliHelper& c, porlet::Printer& printer, Velk::FapId fapId,
+                        bool isKite, FapRequests fapRequests) {
+   VelkTcam::ISemData isem =
+       VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getISemData(fapId);
+   std::string fapName;
+   if (const auto& status = c.velkSystemStatus()) {
+      auto i = status->fap().find(fapId);
+      if (i != status->fap().end()) fapName = i->second;
+   }
+   showFapHeader(printer, isKite, fapName.c_str(), fapId, isem);
+   FapIsemEntries::EntryColl entries = entryCopy(c, fapId);
+
+   struct Keyed {
+      PortVlan key;
+      TcamSharingRequest request;
+   };
+   std::vector<Keyed> keys;
+   keys.reserve(fapRequests.request().size());
+   for (const auto& [key, request] : fapRequests.request()) keys.push_back({key, request});
+   sortByIntfName(keys, [](const Keyed& k) { return k.request.intfId; });
+   if (!keys.empty()) printer.addFrills(" Requests matched with isem entries:\n");
+   for (const Keyed& k : keys) {
+      if (!entries.contains(k.key)) continue;
+      const TcamSharingRequest request = fapRequests.requestDel(k.key);
+      const TcamSharingPolicyId policyId = *entries.erase(k.key);
+      const TcamSharingPolicyId expected = configuredPolicy(c, isKite, request);
+      load(isem, k.key.vlanDomain, policyId.value & payloadBits);
+      showEntryWithRequestText(printer, isKite, request, k.key, policyId, isem);
+      printer.addFrills("\n");
+      if (policyId != expected) showMismatch(printer, isKite, expected);
+   }
+
+   if (!entries.empty()) printer.addFrills(" Isem entries with no matching request:\n");
+   for (const auto& [key, policyId] : entries) {
+      load(isem, key.vlanDomain, policyId.value & payloadBits);
+      showIsemEntryMissingRequestText(printer, isKite, key, policyId, isem);
+      printer.addFrills("\n");
+   }
+
+   if (!fapRequests.request().empty() || !fapRequests.inProgressRequest().empty())
+      printer.addFrills(" Requests with no matching isem entry:\n");
+   std::vector<RequestOnly> rows;
+   rows.reserve(fapRequests.request().size() + fapRequests.inProgressRequest().size());
+   for (const auto& [key, request] : fapRequests.request()) rows.push_back(resolved(key, request));
+   for (const auto& [request, lookup] : fapRequests.inProgressRequest())
+      rows.push_back(inProgress(request, lookup));
+   sortByIntfName(rows, [](const RequestOnly& r) { return r.request.intfId; });
+   for (const RequestOnly& r : rows) {
+      showRequestText(printer, r.request);
+      if (r.vlanIdValid) {
+         printer.addFrills(" %6d", int{r.vlanId.value()});
+      } else {
+         printer.addFrills("      ?");
+      }
+      if (r.vlanDomainValid) {
+         printer.addFrills(" %6d", int{r.vlanDomain});
+      } else {
+         printer.addFrills("          ?");
+      }
+      showPolicyMissingText(printer, isKite);
+      printer.addFrills("\n");
+      showMismatch(printer, isKite, configuredPolicy(c, isKite, r.request));
+   }
+}
+
+void showIsemForFapJson(const CliHelper& c, porlet::Printer& printer, Velk::FapId fapId,
+                        bool isKite, FapRequests fapRequests) {
+   printer.addAttributesJson(porlet::Attr32Info("fapId", fapId),
+                             porlet::BoolAttrInfo("isKite", isKite));
+   VelkTcam::ISemData isem =
+       VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getISemData(fapId);
+   FapIsemEntries::EntryColl entries = entryCopy(c, fapId);
+
+   std::vector<Mismatch> mismatches;
+   printer.startList("entriesWithRequests");
+   for (const PortVlan& key : portVlans(fapRequests)) {
+      if (!entries.contains(key)) continue;
+      const TcamSharingRequest request = fapRequests.requestDel(key);
+      const TcamSharingPolicyId policyId = *entries.erase(key);
+      const TcamSharingPolicyId expected = configuredPolicy(c, isKite, request);
+      if (policyId != expected) {
+         mismatches.push_back({request, key, policyId, expected});
+         continue;
+      }
+      load(isem, key.vlanDomain, expected.value & payloadBits);
+      printer.startListEntry();
+      showEntryWithRequestJson(printer, isKite, request, key, expected, isem);
+      printer.endListEntry();
+   }
+   printer.endList();
+
+   printer.startList("entriesWithRequestsMismatches");
+   for (const Mismatch& m : mismatches) {
+      printer.startListEntry();
+      showEntryWithRequestMismatchJson(printer, isKite, m.request, m.portVlan, m.policyId,
+                                       m.expected, isem);
+      printer.endListEntry();
+   }
+   printer.endList();
+
+   printer.startList("entryOnly");
+   for (const auto& [key, policyId] : entries) {
+      load(isem, key.vlanDomain, policyId.value);
+      printer.startListEntry();
+      showIsemEntryMissingRequestJson(printer, isKite, key, policyId, isem);
+      printer.endListEntry();
+   }
+   printer.endList();
+
+   printer.startList("requestOnly");
+   for (const auto& [key, request] : fapRequests.request()) {
+      const TcamSharingPolicyId expected = configuredPolicy(c, isKite, request);
+      load(isem, key.vlanDomain, expected.value & payloadBits);
+      printer.startListEntry();
+      showRequestOnlyJson(printer, isKite, resolved(key, request), expected, isem);
+      printer.endListEntry();
+   }
+   for (const auto& [request, lookup] : fapRequests.inProgressRequest()) {
+      const TcamSharingPolicyId expected = configuredPolicy(c, isKite, request);
+      // Only a resolved domain can be the L3-flood one.
+      isem.l3Flood = lookup.domain.success && lookup.domain.vlanDomain == l3FloodVlanDomain;
+      isem.setValue(expected.value & payloadBits);
+      printer.startListEntry();
+      showRequestOnlyJson(printer, isKite, inProgress(request, lookup), expected, isem);
+      printer.endListEntry();
+   }
+   printer.endList();
+}
+
+}  // namespace LabelSharing
+
+void CliHelper::showLabelSharingIsem(LabelSharing::CommandVariant variant,
+                                     Agent::OutputFormat format,
+                                     const TolmAccel::Fapmask& fapMask) {
+   VELK_TRACE(7, "showLabelSharingIsem"
+                     << " ( " << variant << ", " << Agent::stringValue(format) << " )");
+   const bool text = format == Agent::OutputFormat::formatText;
+   if (!text && format != Agent::OutputFormat::formatJson) return;
+   const TolmAccel::Fapmask faps = validFaps(velkSystemStatus_, fapMask);
+   const LabelSharing::Requests requests = allLabelSharingRequests();
+   switch (variant) {
+      case LabelSharing::CommandVariant::showShadow:
+         initAllIsemEntriesFromShadow();
+         break;
+      case LabelSharing::CommandVariant::showHardware:
+      case LabelSharing::CommandVariant::showDiff:
+         break;
+      default:
+         VELK_TRACE(0, "Invalid command variant");
+         break;
+   }
+
+   PrinterOutput out(outputFileDescriptor_, format, PrinterOpen::direct);
+   porlet::Printer& printer = out.printer();
+   printer.start();
+   printer.startList("isemForFap");
+   for (TolmAccel::FapId f = faps.nextFapId(TolmAccel::FapId::null()); !f.isNull();
+        f = faps.nextFapId(f)) {
+      const Velk::FapId fapId = f.value();
+      if (!velkSystemStatus_ || !velkSystemStatus_->fap().count(fapId)) continue;
+      const LabelSharing::FapRequests* found = requests.fapRequests(fapId);
+      LabelSharing::FapRequests fapRequests = found ? *found : LabelSharing::FapRequests{};
+      const LabelSharing::FapIsemEntries::Ptr set = allIsemEntriesFromShadow(fapId);
+      if (!fapRequests && (!set || set->entry().empty())) continue;
+      const bool isKite = fapIsKite(fapId);
+      printer.startListEntry();
+      if (text) {
+         LabelSharing::showIsemForFapText(*this, printer, fapId, isKite, std::move(fapRequests));
+      } else {
+         LabelSharing::showIsemForFapJson(*this, printer, fapId, isKite, std::move(fapRequests));
+      }
+      printer.endListEntry();
+   }
+   printer.endList();
+   printer.end();
+}
+
+}  // namespace Hardware::VelkTunnel
