@@ -1,7 +1,9 @@
 # Plain entry points; see README.md.
-.PHONY: deps build test test-default test-asan fuzz-run bench-build bench demo clean
+.PHONY: deps build lint test test-default test-asan fuzz-run bench-build bench demo clean
 
 JOBS ?= $(shell nproc)
+# The test builds treat compiler warnings as errors; `make build` leaves the option alone.
+CI_CMAKE = -DVELK_WERROR=ON
 
 deps:
 	@bash scripts/deps.sh
@@ -10,24 +12,30 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
+# Formatting, the include check and clang-tidy over VelkTunnel/ (scripts/lint.sh),
+# from the default preset's compile commands.
+lint: deps
+	cmake --preset default $(CI_CMAKE)
+	JOBS=$(JOBS) bash scripts/lint.sh
+
 test-default: deps
-	cmake --preset default
+	cmake --preset default $(CI_CMAKE)
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default
 
 test-asan: deps
-	cmake --preset asan
+	cmake --preset asan $(CI_CMAKE)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
 fuzz-run: deps
-	@bash scripts/fuzz.sh
+	VELK_WERROR=ON bash scripts/fuzz.sh
 
-test: test-default test-asan bench-build fuzz-run
+test: lint test-default test-asan bench-build fuzz-run
 
 # Compiles the benchmarks without running them (part of test).
 bench-build: deps
-	cmake --preset bench
+	cmake --preset bench $(CI_CMAKE)
 	cmake --build --preset bench -j $(JOBS)
 
 # The table shows each side once; the ratio lines that follow are what pass or fail.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "HandFormat.h"
 #include "Ratio.h"
 #include "porlet/Printer.h"
 
@@ -105,19 +106,8 @@ void rapidJsonRows(int fd, rapidjson::StringBuffer& out) {
    benchmark::DoNotOptimize(write(fd, out.GetString(), out.GetSize()));
 }
 
-// The text row written by hand, digits and padding without printf: what a
-// formatter specialised to this one row costs.
-char* putDigits(char* out, std::uint64_t v, int width, char pad) {
-   char digits[20];
-   int n = 0;
-   do {
-      digits[n++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-   } while (v);
-   for (int i = n; i < width; ++i) *out++ = pad;
-   while (n) *out++ = digits[--n];
-   return out;
-}
+// The text row written by hand (HandFormat.h).
+using velkbench::putDigits;
 
 char* putRow(char* out, const Row& r) {
    // %6d
@@ -134,7 +124,7 @@ char* putRow(char* out, const Row& r) {
    *out++ = ' ';
    *out++ = '0';
    *out++ = 'x';
-   for (int shift = 28; shift >= 0; shift -= 4) *out++ = "0123456789abcdef"[(r.lif >> shift) & 0xf];
+   out = velkbench::putHex(out, r.lif, 8);
    *out++ = ' ';
    // %-10s
    out = std::copy(r.name.begin(), r.name.end(), out);

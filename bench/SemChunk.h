@@ -1,7 +1,7 @@
 #pragma once
-// The exact-match chunk the SEM benchmarks read: 262,144 attachment-circuit
-// entries, each on one of eight FAPs, published as a POSIX shared-memory
-// object and mapped as the switch maps it.
+// The exact-match table the SEM benchmarks read: the full lab's 262,144
+// attachment-circuit entries, each on one of four FAPs, in the lab's chunk
+// published as a POSIX shared-memory object and mapped as the switch maps it.
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,6 @@
 
 namespace velkbench {
 
-inline constexpr std::uint32_t semEntryCount = 262144;
 inline constexpr Hardware::VelkTunnel::SemKeyType semKeyType = 4;
 
 // What a walk gives, for the check of walks against their baselines: the
@@ -54,8 +53,11 @@ public:
 
    // The published object mapped anew: no page of it touched yet.
    Gantry::GantryChunk::Ptr mapAfresh() const;
-   // A shadow over a mapping; its key type 4 table is what the walks read.
-   static Hardware::VelkTunnel::SemShadow::Ptr shadowOver(const Gantry::GantryChunk::Ptr& chunk);
+   // A shadow over a mapping's exact-match region; its key type 4 table is
+   // what the walks read.
+   Hardware::VelkTunnel::SemShadow::Ptr shadowOver(const Gantry::GantryChunk::Ptr& chunk) const;
+   // Where the exact-match region starts in the chunk.
+   std::uint64_t regionStart() const noexcept { return regionStart_; }
 
    // The entries in the table's order.
    const std::vector<SemEntry>& entries() const noexcept { return entries_; }
@@ -70,6 +72,7 @@ public:
 
 private:
    std::string name_;
+   std::uint64_t regionStart_;
    std::vector<SemEntry> entries_;
    std::vector<SemLookup> lookups_;
    Hardware::VelkTunnel::SemShadow::Ptr shadow_;

@@ -24,7 +24,7 @@ std::uint32_t wordAt(const std::byte* p) {
 }
 
 WalkSum coldShadowWalk() {
-   const auto shadow = SemChunk::shadowOver(semChunk().mapAfresh());
+   const auto shadow = semChunk().shadowOver(semChunk().mapAfresh());
    WalkSum sum;
    semWalk(shadow->table(semKeyType), {},
            [&](const SemKey& key, TolmAccel::FapId, const SemPayload& p,
@@ -36,7 +36,9 @@ WalkSum coldShadowWalk() {
 // each counted when its mask holds a FAP.
 WalkSum coldPlainLoop() {
    const auto chunk = semChunk().mapAfresh();
-   const auto bytes = chunk->bytes();
+   const auto all = chunk->bytes();
+   if (all.size() < semChunk().regionStart()) throw std::runtime_error("short chunk");
+   const auto bytes = all.subspan(semChunk().regionStart());
    const std::byte* region = bytes.data();
    if (bytes.size() < sr::headerSize + sr::dirRecordSize) throw std::runtime_error("short chunk");
    const std::uint64_t table = wordAt(region + sr::headerSize + sr::dirTableOffsetAt);

@@ -2,6 +2,7 @@
 
 #include "Hardware/Velk/GlemTableWriter.h"
 #include "Hardware/Velk/HwTableWriter.h"
+#include "Hardware/VelkTunnel/AradIhpLifTableWriter.h"
 #include "Hardware/VelkTunnel/GlemTableFactory.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
@@ -17,6 +18,11 @@ std::vector<std::byte> layOutChunk(const ShadowState& shadows) {
          for (const TableEntryState& e : f.entries) table.entryIs(f.fap, e.index, e.bytes);
       }
       chunk.tableIs(t.name, table.data());
+   }
+   if (shadows.aradLif) {
+      Hardware::VelkTunnel::AradIhpLifTableWriter lifs(shadows.aradLif->entriesPerBank);
+      for (const AradLifState& e : shadows.aradLif->entries) lifs.lifEntryIs(e.lif, e.entry);
+      chunk.tableIs(aradLifTableName, lifs.data());
    }
 
    std::vector<Hardware::Velk::EmEntry> slots;

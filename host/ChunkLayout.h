@@ -9,8 +9,11 @@
 
 namespace velkshow {
 
-// The named tables in file order, then "glem" (always listed, so that the
-// exact-match region has a table to follow), then the exact-match region.
+// The name the in-LIF table is registered under.
+inline constexpr const char* aradLifTableName = "arad-lif";
+
+// The named tables in file order, then "arad-lif" when given, then "glem" (always listed, so that
+// the exact-match region has a table to follow), then the exact-match region.
 std::vector<std::byte> layOutChunk(const ShadowState& shadows);
 
 }  // namespace velkshow

@@ -17,6 +17,7 @@
 #include "Plugin.h"
 #include "PublishedChunk.h"
 #include "StateFile.h"
+#include "StateReadBack.h"
 #include "state/StateObjects.h"
 
 namespace velkshow {
@@ -60,6 +61,8 @@ void printList(const Plugin& plugin) {
          if (!isFormatParam(p)) std::cout << "    " << p.name << ": " << expectedForm(p) << "\n";
       }
    }
+   std::cout << stateOperation
+             << "\n    velk-show's own: prints the state file as it reads back (JSON)\n";
 }
 
 // Prints what a text or bool operation left in the slot.
@@ -198,8 +201,26 @@ bool runSetUps(const Plugin& plugin, Pindle::Node& entity, const std::string& op
    return true;
 }
 
+// The host's "state" operation: the state file as its readers made it.
+int showState(const ShowOptions& o) {
+   if (!o.args.empty()) {
+      error(std::string(stateOperation) + " takes no arguments");
+      return 2;
+   }
+   const std::string stateFile = o.stateFile ? *o.stateFile : defaultStatePath();
+   std::optional<State> state = loadState(stateFile);
+   if (!state) return 2;
+   auto bytes = layOut(stateFile, *state);
+   if (!bytes) return 2;
+   std::cout << stateReadBack(*state, *bytes).dump() << "\n";
+   std::cout.flush();
+   return 0;
+}
+
 int show(const ShowOptions& o) {
    if (!checkCommandLine(o)) return 2;
+   // The host's own: it needs the state file, not the plug-in.
+   if (!o.list && o.operation == stateOperation) return showState(o);
    Plugin plugin(o.plugin);
    if (o.list) {
       printList(plugin);

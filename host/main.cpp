@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
        "Shows the tunnel, Layer-2-service and label-sharing views of the VelkTunnel plug-in\n"
        "for a switch state read from a state file (docs/state-file.md).\n"
        "  velk-show [--state FILE] [--format text|json] <operation> [args...]\n"
+       "  velk-show [--state FILE] state      (the state file as it reads back, JSON)\n"
        "  velk-show --list",
        "velk-show"};
    velkshow::ShowOptions show;

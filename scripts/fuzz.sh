@@ -2,7 +2,7 @@
 # Runs every libFuzzer target for a bounded time from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset fuzz
+cmake --preset fuzz -DVELK_WERROR="${VELK_WERROR:-OFF}"
 cmake --build --preset fuzz -j "$(nproc)"
 seconds=${VELK_FUZZ_SECONDS:-60}
 seeds=build/fuzz/seeds/chunk

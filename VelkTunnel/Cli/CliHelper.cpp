@@ -90,6 +90,11 @@ namespace {
 
 constexpr std::size_t ctorArgCount = 50;
 
+// Parameters 3 to 50 have the field ids 267 to 314: entry field - 265.
+constexpr std::size_t reflectedArgIndex(std::size_t field) {
+   return field - 265;
+}
+
 }  // namespace
 
 void CliHelper::genericIfConstructFromCtorArgs(void* result, const std::vector<void*>& args) {
@@ -99,15 +104,15 @@ void CliHelper::genericIfConstructFromCtorArgs(void* result, const std::vector<v
       throw std::invalid_argument(
           "Hardware::VelkTunnel::CliHelper: 50 construction arguments expected");
    }
-   // Parameters 3 to 50 have the field ids 267 to 314: entry field - 265.
 #define VELK_CLIHELPER_REFLECTED_ARG(name, Type, field) \
-   , Handlers::Arg<Type>::from(args[field - 265])
+   , Handlers::Arg<Type>::from(args[reflectedArgIndex(field)])
    CliHelper::Ptr made = CliHelperIs(
        Handlers::Arg<Pindle::String>::from(args[0]),
        Handlers::Arg<Gantry::GantryManagerBase::Ptr>::from(args[1])
            VELK_CLIHELPER_PARAMS(VELK_CLIHELPER_REFLECTED_ARG, VELK_CLIHELPER_REFLECTED_ARG));
 #undef VELK_CLIHELPER_REFLECTED_ARG
-   CliHelper* raw = made.release();
+   // The slot is an untyped pointer, as the host reads it.
+   void* raw = made.release();
    std::memcpy(result, &raw, sizeof raw);
 }
 

@@ -2,7 +2,10 @@
 
 namespace Hardware::VelkTunnel {
 
-TolmAccel::Fapmask allFapsOnSystem(Velk::Status::PtrConst status) {
+// The handle by value is the declared signature of both FAP lookups (FapLookups.h),
+// which the views call it by; it is kept as declared.
+TolmAccel::Fapmask allFapsOnSystem(
+    Velk::Status::PtrConst status) {  // NOLINT(performance-unnecessary-value-param)
    TolmAccel::Fapmask all;
    if (!status) return all;
    for (const auto& [fapId, fapName] : status->fap()) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -106,10 +107,7 @@ struct Result<Encoded<Pindle::Ptr<T>>> {
    static constexpr const char* type = Result<Pindle::Ptr<T>>::type;
    static constexpr Pindle::ValueOps slot() {
       return {sizeof(Pindle::Node*), alignof(Pindle::Node*),
-              [](void* at) {
-                 Pindle::Node* none = nullptr;
-                 std::memcpy(at, &none, sizeof none);
-              },
+              [](void* at) { ::new (at) Pindle::Node*(nullptr); },
               [](void* at) { Pindle::Inspect::opResDecRelNode(at); }};
    }
    static std::uint8_t put(void* at, const Pindle::Ptr<T>& h) {

@@ -24,7 +24,7 @@ std::optional<ShadowChunkHeader> readChunkHeader(const Gantry::GantryChunk& chun
    h.tableCount = word(raw.data() + ShadowChunk::tableCountOffset);
    const std::uint32_t listed = std::min(h.tableCount, ShadowChunk::maxTables);
    h.tableOffsets.reserve(listed);
-   for (std::uint32_t i = 0; i < listed; ++i)
+   for (std::size_t i = 0; i < listed; ++i)
       h.tableOffsets.push_back(word(raw.data() + ShadowChunk::tableOffsetsOffset + 4 * i));
    return h;
 }

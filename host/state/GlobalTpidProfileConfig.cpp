@@ -26,4 +26,13 @@ Pindle::Ptr<Pindle::Node> readGlobalTpidProfileConfig(const JsonNode& n) {
    return config;
 }
 
+nlohmann::json showGlobalTpidProfileConfig(const Pindle::Node& object) {
+   const auto& config = dynamic_cast<const Hardware::Velk::GlobalTpidProfileConfig&>(object);
+   nlohmann::json list = nlohmann::json::array();
+   for (const auto& [tpid, info] : config.tpidInfo()) {
+      list.push_back({{"tpid", info.tpid}, {"index", info.index}});
+   }
+   return {{"tpidInfo", std::move(list)}};
+}
+
 }  // namespace velkshow

@@ -15,4 +15,9 @@ Pindle::Ptr<Pindle::Node> readMdbStatus(const JsonNode& n) {
    return mdb;
 }
 
+nlohmann::json showMdbStatus(const Pindle::Node& object) {
+   const auto& mdb = dynamic_cast<const Hardware::Velk::MdbStatus&>(object);
+   return {{"mdbSystemProfile", mdb.mdbSystemProfile()}};
+}
+
 }  // namespace velkshow

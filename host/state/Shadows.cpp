@@ -11,6 +11,7 @@ namespace velkshow {
 namespace {
 
 constexpr std::uint64_t u32max = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t u64max = std::numeric_limits<std::uint64_t>::max();
 
 std::vector<std::byte> readBytes(const JsonNode& n) {
    // Either 32-bit little-endian words or a string of hexadecimal byte pairs.
@@ -132,11 +133,49 @@ GlemSlotState readGlemSlot(const JsonNode& n) {
            static_cast<std::uint32_t>(n["localOutlif"].number((1u << 19) - 1))};
 }
 
+AradLifTableState readAradLif(const JsonNode& n) {
+   n.object({"entriesPerBank", "entries"});
+   n.require("entriesPerBank");
+   AradLifTableState t;
+   // A bank holds at most the indexes below the null LIF index.
+   t.entriesPerBank = static_cast<std::uint32_t>(
+       n["entriesPerBank"].number(Hardware::VelkTunnel::VelkLifIndex::null));
+   if (!n.has("entries")) return t;
+   const JsonNode entries = n["entries"];
+   std::set<std::pair<std::uint32_t, std::uint32_t>> seen;
+   for (std::size_t i = 0, count = entries.array(); i < count; ++i) {
+      const JsonNode e = entries.at(i);
+      e.object({"bank", "index", "type", "words"});
+      e.require("bank");
+      e.require("index");
+      e.require("type");
+      const auto bank = static_cast<std::uint8_t>(e["bank"].number(255));
+      const auto index = static_cast<std::uint32_t>(e["index"].number(u32max));
+      if (index >= t.entriesPerBank) {
+         e["index"].fail("expected an index below entriesPerBank (" +
+                         std::to_string(t.entriesPerBank) + ")");
+      }
+      if (!seen.insert({bank, index}).second) e["index"].fail("entry listed twice in its bank");
+      Hardware::VelkTunnel::AradLifEntry::Dwords words{};
+      if (e.has("words")) {
+         const JsonNode w = e["words"];
+         const std::size_t n2 = w.array();
+         if (n2 > words.size()) w.fail("expected at most 5 words, dword0 to dword4");
+         for (std::size_t j = 0; j < n2; ++j) words[j] = w.at(j).number(u64max);
+      }
+      t.entries.push_back({Hardware::VelkTunnel::VelkLifIndex(index, bank),
+                           Hardware::VelkTunnel::AradLifEntry(
+                               static_cast<std::uint32_t>(e["type"].number(u32max)), words)});
+   }
+   return t;
+}
+
 }  // namespace
 
 ShadowState readShadows(const JsonNode& n) {
-   n.object({"tables", "exactMatchTables", "exactMatch", "glem"});
+   n.object({"tables", "aradLif", "exactMatchTables", "exactMatch", "glem"});
    ShadowState s;
+   if (n.has("aradLif")) s.aradLif = readAradLif(n["aradLif"]);
    if (n.has("tables")) {
       const JsonNode tables = n["tables"];
       std::set<std::string> names;
@@ -148,10 +187,15 @@ ShadowState readShadows(const JsonNode& n) {
          if (s.tables.back().name == "glem") {
             tables.at(i)["name"].fail("the GLEM table is given by \"glem\" under \"shadows\"");
          }
+         if (s.aradLif && s.tables.back().name == "arad-lif") {
+            tables.at(i)["name"].fail("the in-LIF table is given by \"aradLif\" as well");
+         }
       }
-      // The GLEM table is laid out too, so with it at most 45 tables.
-      if (s.tables.size() + 1 > Hardware::VelkTunnel::ShadowChunk::maxTables) {
-         tables.fail("a chunk lists at most 44 tables besides \"glem\"");
+      // The GLEM table is laid out too, and the in-LIF table when given.
+      const std::size_t others = s.aradLif ? 2 : 1;
+      if (s.tables.size() + others > Hardware::VelkTunnel::ShadowChunk::maxTables) {
+         tables.fail(std::string("a chunk lists at most 45 tables, \"glem\"") +
+                     (s.aradLif ? " and \"arad-lif\"" : "") + " among them");
       }
    }
    if (n.has("exactMatchTables")) {

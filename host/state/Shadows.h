@@ -5,13 +5,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Hardware/Velk/Types.h"
+#include "Hardware/VelkTunnel/AradLifEntry.h"
 #include "Hardware/VelkTunnel/SemKey.h"
 #include "Hardware/VelkTunnel/SemKeyType.h"
 #include "Hardware/VelkTunnel/SemPayload.h"
+#include "Hardware/VelkTunnel/VelkLifIndex.h"
 #include "state/JsonNode.h"
 
 namespace velkshow {
@@ -49,8 +52,21 @@ struct GlemSlotState {
    std::uint32_t localOutlif = 0;
 };
 
+// One in-LIF entry of the "arad-lif" table.
+struct AradLifState {
+   Hardware::VelkTunnel::VelkLifIndex lif;
+   Hardware::VelkTunnel::AradLifEntry entry;
+};
+
+// The "arad-lif" table, laid out with the agent's in-LIF table writer.
+struct AradLifTableState {
+   std::uint32_t entriesPerBank = 0;
+   std::vector<AradLifState> entries;
+};
+
 struct ShadowState {
    std::vector<TableState> tables;
+   std::optional<AradLifTableState> aradLif;
    std::vector<Hardware::VelkTunnel::SemKeyType> exactMatchTables;  // listed even when empty
    std::vector<SemEntryState> exactMatch;
    std::vector<GlemSlotState> glem;

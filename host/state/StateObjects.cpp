@@ -2,18 +2,42 @@
 
 namespace velkshow {
 
-// One reader per file, host/state/<Object>.cpp.
+// One reader and its read-back per file, host/state/<Object>.cpp.
 Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& node);
+nlohmann::json showVelkSystemStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readMdbStatus(const JsonNode& node);
+nlohmann::json showMdbStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readGlobalTpidProfileConfig(const JsonNode& node);
+nlohmann::json showGlobalTpidProfileConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSubIntfConfigDir(const JsonNode& node);
+nlohmann::json showSubIntfConfigDir(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSubIntfStatusDir(const JsonNode& node);
+nlohmann::json showSubIntfStatusDir(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEthLagIntfStatusDir(const JsonNode& node);
+nlohmann::json showEthLagIntfStatusDir(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVlanDomainStatus(const JsonNode& node);
+nlohmann::json showVlanDomainStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& node);
+nlohmann::json showBridgingConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& node);
+nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object);
 
 namespace {
 
 constexpr StateObject objects[] = {
-    {"velkSystemStatus", "Hardware::Velk::Status", readVelkSystemStatus},
-    {"mdbStatus", "Hardware::Velk::MdbStatus", readMdbStatus},
+    {"velkSystemStatus", "Hardware::Velk::Status", readVelkSystemStatus, showVelkSystemStatus},
+    {"mdbStatus", "Hardware::Velk::MdbStatus", readMdbStatus, showMdbStatus},
     {"globalTpidProfileConfig", "Hardware::Velk::GlobalTpidProfileConfig",
-     readGlobalTpidProfileConfig},
+     readGlobalTpidProfileConfig, showGlobalTpidProfileConfig},
+    {"subIntfConfigDir", "Interface::SubIntfConfigDir", readSubIntfConfigDir, showSubIntfConfigDir},
+    {"subIntfStatusDir", "Interface::SubIntfStatusDir", readSubIntfStatusDir, showSubIntfStatusDir},
+    {"ethLagIntfStatusDir", "Interface::EthLagIntfStatusDir", readEthLagIntfStatusDir,
+     showEthLagIntfStatusDir},
+    {"vlanDomainStatus", "Hardware::Velk::VlanDomainStatus", readVlanDomainStatus,
+     showVlanDomainStatus},
+    {"bridgingConfig", "Bridging::Config", readBridgingConfig, showBridgingConfig},
+    {"srv6EndpointConfig", "Krell::Oxa::OxaPdSrv6EndpointConfig", readSrv6EndpointConfig,
+     showSrv6EndpointConfig},
 };
 
 }  // namespace

@@ -75,7 +75,75 @@ INSTANTIATE_TEST_SUITE_P(
                       "expected an index below entriesPerFap (2)"},
         MalformedCase{"ExactMatchAllFapsId", R"({"shadows": {"exactMatch": [{"keyType": 4,
                           "key": [1], "faps": [127], "payload": [1]}]}})",
-                      "$.shadows.exactMatch[0].faps[0]", "from 0 to 126"}),
+                      "$.shadows.exactMatch[0].faps[0]", "from 0 to 126"},
+        // VLAN ids are made through their types' checks, whose messages are the reasons.
+        MalformedCase{"VlanIdZero", R"({"bridgingConfig": {"vlanConfig": [{"vlanId": 0}]}})",
+                      "$.bridgingConfig.vlanConfig[0].vlanId",
+                      "Bridging::VlanId::value < 1 or > 4094 not allowed"},
+        MalformedCase{"NativeVlanAbove", R"({"bridgingConfig": {"switchIntfConfig": [
+                          {"intf": "Ethernet1", "nativeVlan": 4095}]}})",
+                      "$.bridgingConfig.switchIntfConfig[0].nativeVlan",
+                      "Bridging::VlanIdOrNone::value > 4094 not allowed"},
+        MalformedCase{"Dot1qAbove", R"({"subIntfConfigDir": {"intfConfig": [
+                          {"intf": "Et1.5", "dot1q": {"innerTag": "0x1000"}}]}})",
+                      "$.subIntfConfigDir.intfConfig[0].dot1q.innerTag",
+                      "Bridging::VlanIdOrNone::value > 4094 not allowed"},
+        MalformedCase{"VlanIdHuge", R"({"bridgingConfig": {"vlanConfig": [{"vlanId": 65537}]}})",
+                      "$.bridgingConfig.vlanConfig[0].vlanId", "Bridging::VlanId::value"},
+        MalformedCase{"TagPairVidAbove", R"({"subIntfConfigDir": {"intfConfig": [{"intf": "Et1.5",
+                          "flexEncap": [{"name": "e", "tagPairs": [{"outerVid": 4097}]}]}]}})",
+                      "$.subIntfConfigDir.intfConfig[0].flexEncap[0].tagPairs[0].outerVid",
+                      "from 0 to 4096"},
+        MalformedCase{"SubIntfNotSub", R"({"subIntfStatusDir": {"intfStatus": [
+                          {"intf": "Ethernet1"}]}})",
+                      "$.subIntfStatusDir.intfStatus[0].intf", "expected a sub-interface name"},
+        MalformedCase{"IntfNameBad", R"({"velkSystemStatus": {"systemPhyPorts": [
+                          {"intf": "Ethernet01", "port": 1}]}})",
+                      "$.velkSystemStatus.systemPhyPorts[0].intf", "expected an interface name"},
+        MalformedCase{"SystemPortAbove", R"({"velkSystemStatus": {"systemPhyPorts": [
+                          {"intf": "Ethernet1", "port": "0x8000"}]}})",
+                      "$.velkSystemStatus.systemPhyPorts[0].port", "from 0 to 32767"},
+        MalformedCase{"PortMapOfNoPort", R"({"velkSystemStatus": {"portMaps": [{"port": "0x7fff",
+                          "portMap": {"fap": 0, "fapPort": 1, "core": 0}}]}})",
+                      "$.velkSystemStatus.portMaps[0].port", "from 0 to 32766"},
+        MalformedCase{"PortMapNullFap", R"({"vlanDomainStatus": {"vlanDomain": [
+                          {"portMap": {"fap": "0x800", "fapPort": 1, "core": 0}}]}})",
+                      "$.vlanDomainStatus.vlanDomain[0].portMap.fap", "from 0 to 2047"},
+        MalformedCase{"PortMapTwice", R"({"vlanDomainStatus": {"vlanDomain": [
+                          {"portMap": {"fap": 1, "fapPort": 1, "core": 0}},
+                          {"portMap": {"fap": 1, "fapPort": 1, "core": 0}}]}})",
+                      "$.vlanDomainStatus.vlanDomain[1].portMap", "port map listed twice"},
+        MalformedCase{"LagMemberNotEthernet", R"({"ethLagIntfStatusDir": {"intfStatus": [
+                          {"intf": "Po1", "status": {"members": ["Po2"]}}]}})",
+                      "$.ethLagIntfStatusDir.intfStatus[0].status.members[0]",
+                      "expected an Ethernet interface"},
+        MalformedCase{"LagStatusMissing", R"({"ethLagIntfStatusDir": {"intfStatus": [
+                          {"intf": "Po1"}]}})",
+                      "$.ethLagIntfStatusDir.intfStatus[0]", "missing key \"status\""},
+        MalformedCase{"AradLifBeyondBank", R"({"shadows": {"aradLif": {"entriesPerBank": 8,
+                          "entries": [{"bank": 2, "index": 8, "type": 4}]}}})",
+                      "$.shadows.aradLif.entries[0].index",
+                      "expected an index below entriesPerBank (8)"},
+        MalformedCase{"AradLifSixWords", R"({"shadows": {"aradLif": {"entriesPerBank": 8,
+                          "entries": [{"bank": 2, "index": 1, "type": 4,
+                                       "words": [1, 2, 3, 4, 5, 6]}]}}})",
+                      "$.shadows.aradLif.entries[0].words", "at most 5 words"},
+        MalformedCase{"AradLifTwice", R"({"shadows": {"aradLif": {"entriesPerBank": 8,
+                          "entries": [{"bank": 2, "index": 1, "type": 4},
+                                      {"bank": 2, "index": "0x1", "type": 1}]}}})",
+                      "$.shadows.aradLif.entries[1].index", "entry listed twice in its bank"},
+        MalformedCase{"AradLifAlsoATable", R"({"shadows": {"aradLif": {"entriesPerBank": 1},
+                          "tables": [{"name": "arad-lif", "entrySize": 48, "entriesPerFap": 1}]}})",
+                      "$.shadows.tables[0].name", "given by \"aradLif\" as well"},
+        MalformedCase{"SidNotPrefix", R"({"srv6EndpointConfig": {"sidTable": [
+                          {"sid": "fc00::1"}]}})",
+                      "$.srv6EndpointConfig.sidTable[0].sid", "expected an IPv6 prefix"},
+        MalformedCase{"SidTwice", R"({"srv6EndpointConfig": {"sidTable": [
+                          {"sid": "fc00:0:1::/48"}, {"sid": "fc00:0:1::/48", "corrupt": "link"}]}})",
+                      "$.srv6EndpointConfig.sidTable[1].sid", "SID listed twice"},
+        MalformedCase{"SidCorruptionUnknown", R"({"srv6EndpointConfig": {"sidTable": [
+                          {"sid": "fc00:0:1::/48", "corrupt": "step"}]}})",
+                      "$.srv6EndpointConfig.sidTable[0].corrupt", "expected \"value\""}),
     [](const testing::TestParamInfo<MalformedCase>& i) { return std::string(i.param.name); });
 
 TEST(HostStateFile, TheTopLevelKeysAreTheTablesObjects) {
@@ -97,7 +165,9 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "velkSystemStatus": {"fapType": 3, "faps": [{"id": 1}, {"id": 0, "name": "J0"}],
                            "capabilities": ["10"]},
       "mdbStatus": {"mdbSystemProfile": "0x4"},
-      "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]}})",
+      "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
+      "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
+      "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
@@ -120,7 +190,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");
    EXPECT_EQ(empty.object("velkSystemStatus"), nullptr);
-   EXPECT_EQ(state.object("bridgingConfig"), nullptr);
+   EXPECT_EQ(state.object("vtiStatusDir"), nullptr);
 }
 
 // velk-show hands each object to the plug-in as the construction parameter

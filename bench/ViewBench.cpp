@@ -1,0 +1,127 @@
+#include "ViewBench.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Gantry/PosixShmManager.h"
+#include "Pindle/Inspect.h"
+#include "Ratio.h"
+#include "support/CliHelperFixture.h"
+
+namespace velkbench {
+
+namespace {
+
+using Hardware::VelkTunnel::CliHelper;
+
+int devNull() {
+   static const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+   return fd;
+}
+
+// An entity attached to the lab's chunk, doInit done, printing on fd.
+CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
+   velktest::Params p;
+   p.name = published.name();
+   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
+   p.velkSystemStatus = published.lab().velkSystemStatus;
+   p.mdbStatus = published.lab().mdbStatus;
+   p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
+   p.outputFileDescriptor = fd;
+   auto entity = p.create();
+   if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
+   return entity;
+}
+
+// The view as the host calls it: by its member, through the dispatcher.
+class ViewCall {
+public:
+   explicit ViewCall(const std::string& member) {
+      const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
+      if (type) field_ = Pindle::Inspect::member(*type, member);
+      if (!field_) throw std::runtime_error("no member " + member);
+   }
+   void operator()(CliHelper& entity, Agent::OutputFormat format) const {
+      auto byte = static_cast<std::uint8_t>(format);
+      void* args[] = {&byte, nullptr};
+      if (Pindle::Inspect::inspectOperation(nullptr, &entity, *field_, Pindle::Op::call, nullptr,
+                                            args) != Pindle::Res::done)
+         throw std::runtime_error("the dispatcher refused the view");
+   }
+
+private:
+   std::optional<Pindle::FieldDescriptor> field_;
+};
+
+// What produce(fd) writes on a fresh memfd.
+template <class Produce>
+std::string captured(Produce produce) {
+   const int fd = ::memfd_create("velk-view-bench", MFD_CLOEXEC);
+   if (fd < 0) throw std::runtime_error("memfd_create failed");
+   produce(fd);
+   std::string bytes(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
+   const bool read = ::pread(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size());
+   ::close(fd);
+   if (!read) throw std::runtime_error("cannot read the memfd back");
+   return bytes;
+}
+
+std::string viewBytes(const ViewCall& view, const velklab::PublishedLab& lab,
+                      Agent::OutputFormat format) {
+   return captured([&](int fd) { view(*labEntity(lab, fd), format); });
+}
+
+// Why the view's bytes differ from the hand writer's on a lab; empty when equal.
+std::string differs(const ViewBenchSpec& spec, const ViewCall& view,
+                    const velklab::PublishedLab& lab, Agent::OutputFormat format) {
+   const std::string v = viewBytes(view, lab, format);
+   const std::string h = captured([&](int fd) { spec.hand(lab.lab(), format, fd); });
+   if (v.empty()) return "the view wrote nothing on the " + lab.lab().spec.name + " lab";
+   if (v != h)
+      return "the view's bytes differ from the hand writer's on the " + lab.lab().spec.name +
+             " lab";
+   return {};
+}
+
+// A side's unit: the view on a /dev/null entity made once.
+Unit viewUnit(const ViewCall& view, const velklab::LabSpec& lab, Agent::OutputFormat format) {
+   return [view, lab, format, entity = CliHelper::Ptr()]() mutable {
+      if (!entity) entity = labEntity(publishedLab(lab), devNull());
+      view(*entity, format);
+   };
+}
+
+Unit handUnit(const HandView& hand, const velklab::LabSpec& lab, Agent::OutputFormat format) {
+   return [hand, lab, format] { hand(publishedLab(lab).lab(), format, devNull()); };
+}
+
+}  // namespace
+
+double growthLimit(double largeRows, double smallRows) {
+   return largeRows / smallRows * (std::log2(largeRows) / std::log2(smallRows));
+}
+
+bool requireViewRatios(ViewBenchSpec spec) {
+   const velklab::LabSpec full = velklab::fullLab(), small = velklab::smallLab();
+   const ViewCall view(spec.member);
+   for (const auto& [format, suffix, limit] :
+        {std::tuple{Agent::OutputFormat::formatText, "_text_vs_hand", spec.textLimit},
+         std::tuple{Agent::OutputFormat::formatJson, "_json_vs_hand", spec.jsonLimit}}) {
+      addRatio({spec.name + suffix, viewUnit(view, full, format), handUnit(spec.hand, full, format),
+                [=, f = format] { return differs(spec, view, publishedLab(full), f); }, limit});
+   }
+   const auto text = Agent::OutputFormat::formatText;
+   addRatio({spec.name + "_growth_" + full.name + "_vs_" + small.name, viewUnit(view, full, text),
+             viewUnit(view, small, text),
+             [=] {
+                const std::string large = differs(spec, view, publishedLab(full), text);
+                return large.empty() ? differs(spec, view, publishedLab(small), text) : large;
+             },
+             spec.growthLimit});
+   return true;
+}
+
+}  // namespace velkbench

@@ -1,0 +1,76 @@
+#pragma once
+// A printing view timed through the dispatcher, as the command line calls it,
+// on an entity attached to a published lab, against a baseline that writes the
+// same bytes from the same rows by hand (HandFormat.h) through a buffer to the
+// same sink. Both sides' bytes are compared on a memfd before any timing; the
+// timed runs write to /dev/null. Beside the two format ratios, the view's
+// growth: the view on the full lab against the view on the small one.
+//
+//   const bool r = velkbench::requireViewRatios(
+//       {"tpid", "showTpid", handTpids, textLimit, jsonLimit, growthLimit(large, small)});
+// registers tpid_text_vs_hand, tpid_json_vs_hand and tpid_growth_full_vs_small.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Agent/OutputFormat.h"
+#include "Lab.h"
+#include "PublishedLabs.h"
+
+namespace velkbench {
+
+// Writes a view's bytes on fd from the lab's objects and chunk.
+using HandView = std::function<void(const velklab::Lab&, Agent::OutputFormat, int fd)>;
+
+struct ViewBenchSpec {
+   std::string name;    // the ratios' prefix
+   std::string member;  // the view's member, called with the output format alone
+   HandView hand;
+   double textLimit;
+   double jsonLimit;
+   double growthLimit;
+};
+
+bool requireViewRatios(ViewBenchSpec spec);
+
+// The limit of a growth ratio for a view doing n log n work in its row count:
+// the rows' ratio times the ratio of their logarithms.
+double growthLimit(double largeRows, double smallRows);
+
+// The hand writer's buffer: the view's size, flushed when a row finds no room
+// and at destruction.
+class HandBuffer {
+public:
+   static constexpr std::size_t size = 1 << 20;
+   explicit HandBuffer(int fd) : fd_(fd), data_(std::make_unique_for_overwrite<char[]>(size)) {}
+   ~HandBuffer() { flush(); }
+   HandBuffer(const HandBuffer&) = delete;
+   HandBuffer& operator=(const HandBuffer&) = delete;
+
+   // Room for n bytes (at most size); write them there and hand the end to done().
+   char* room(std::size_t n) {
+      if (size - used_ < n) flush();
+      return data_.get() + used_;
+   }
+   void done(const char* end) noexcept { used_ = static_cast<std::size_t>(end - data_.get()); }
+   void flush() noexcept {
+      for (std::size_t at = 0; at < used_;) {
+         const ssize_t n = ::write(fd_, data_.get() + at, used_ - at);
+         if (n <= 0) break;
+         at += static_cast<std::size_t>(n);
+      }
+      used_ = 0;
+   }
+
+private:
+   int fd_;
+   std::unique_ptr<char[]> data_;
+   std::size_t used_ = 0;
+};
+
+}  // namespace velkbench

@@ -1,0 +1,31 @@
+#include "Lab.h"
+
+#include "LabParts.h"
+
+namespace velklab {
+
+namespace {
+
+const LabPart* const parts[] = {&velkSystemStatusPart, &mdbStatusPart,
+                                &globalTpidProfileConfigPart};
+
+}  // namespace
+
+Lab makeLab(const LabSpec& spec) {
+   Lab lab;
+   lab.spec = spec;
+   for (const LabPart* p : parts) p->make(spec, lab);
+   layOutChunk(spec, lab);
+   return lab;
+}
+
+void writeStateFile(const Lab& lab, std::ostream& out) {
+   out << "{\n  \"description\": \"The " << lab.spec.name << " lab of velk-lab\"";
+   for (const LabPart* p : parts) {
+      out << ",\n  \"" << p->name << "\": ";
+      if (!p->writeState(lab, out)) out << "null";
+   }
+   out << "\n}\n";
+}
+
+}  // namespace velklab

@@ -1,0 +1,50 @@
+#pragma once
+// The lab generator: a switch's status and configuration objects and the
+// shadow chunk the tunnel agent would publish for them, laid out by the
+// agent-side writers only. The benchmarks, velk-lab and the e2e scripts share
+// it; the library never links it.
+//
+// A view that needs objects of its own adds, in one file of this folder, the
+// maker of its objects and their state-file section as a LabPart, lists the
+// part in Lab.cpp, and gives the sizes in LabSpec; the chunk's tables are laid
+// out in LabChunk.cpp.
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "Hardware/Velk/GlobalTpidProfileConfig.h"
+#include "Hardware/Velk/MdbStatus.h"
+#include "Hardware/Velk/Status.h"
+#include "LabSpec.h"
+
+namespace velklab {
+
+struct Lab {
+   LabSpec spec;
+   // The objects, under the names of the construction parameters they are handed as.
+   Hardware::Velk::Status::Ptr velkSystemStatus;
+   Hardware::Velk::MdbStatus::Ptr mdbStatus;
+   Hardware::Velk::GlobalTpidProfileConfig::Ptr globalTpidProfileConfig;
+   // The shadow chunk's bytes and where its exact-match region starts.
+   std::vector<std::byte> chunk;
+   std::uint64_t semRegionStart = 0;
+};
+
+// One kind of the lab's objects: how it is made and how a state file gives it.
+struct LabPart {
+   // The state file's section and the construction parameter's name.
+   const char* name;
+   void (*make)(const LabSpec&, Lab&);
+   // Writes the section's JSON value; false when the lab has no such object.
+   bool (*writeState)(const Lab&, std::ostream&);
+};
+
+Lab makeLab(const LabSpec& spec);
+
+// The lab's objects as a state file for velk-show (docs/state-file.md), without
+// shadows: the chunk is published on its own.
+void writeStateFile(const Lab& lab, std::ostream& out);
+
+}  // namespace velklab

@@ -1,0 +1,45 @@
+#pragma once
+// What a lab holds: the system (chip type, FAPs), the sizes of its shadows and
+// the sizes of each view's own objects. A view that adds objects to the lab
+// adds its sizes here, to both labs.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Hardware/Velk/Types.h"
+#include "Hardware/VelkTunnel/AradLifBank.h"
+#include "Hardware/VelkTunnel/SemKeyType.h"
+
+namespace velklab {
+
+struct LabSpec {
+   // "full" or "small": names the lab in ratio names and on velk-lab's command line.
+   std::string name;
+   Hardware::Velk::FapType fapType = Hardware::Velk::fapTypeJericho2;
+   std::uint32_t fapCount = 4;
+   Hardware::Velk::MdbSystemProfile mdbSystemProfile = 0;
+
+   // Attachment-circuit entries of the exact-match shadow, spread over the FAPs.
+   Hardware::VelkTunnel::SemKeyType semKeyType = 4;
+   std::uint32_t semEntries = 0;
+   // In-LIF entries of every bank, from index 0; the table is one copy for all FAPs.
+   std::uint32_t inLifsPerBank = 0;
+   std::vector<Hardware::VelkTunnel::AradLifBank> inLifBanks{0, 1, 2, 3};
+
+   // showTpid: registered TPIDs, the TPID values from 0 up.
+   std::uint32_t tpids = 0;
+};
+
+// The largest lab: exact-match tables and in-LIF banks at the sizes the
+// switch's tables reach, every TPID value registered (the collection's whole
+// key space; the 8-bit indexes repeat).
+LabSpec fullLab();
+// Every size of the full lab divided by smallDivisor, for growth ratios.
+LabSpec smallLab();
+inline constexpr std::uint32_t smallDivisor = 64;
+
+// fullLab() or smallLab() by name; throws std::invalid_argument for another.
+LabSpec labNamed(const std::string& name);
+
+}  // namespace velklab

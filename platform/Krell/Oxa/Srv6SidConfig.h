@@ -1,0 +1,17 @@
+#pragma once
+#include <compare>
+#include <cstdint>
+
+namespace Krell::Oxa {
+
+// One SID's endpoint configuration in the shared-memory SID table. The default
+// is what a reader goes on with in place of an inconsistent entry.
+struct Srv6SidConfig {
+   std::uint8_t endBehavior = 0;  // 1 END, 2 END.X, ... 6 END.DT6; others unknown
+   std::uint8_t flavors = 0;  // 0x01 PSP, 0x02 USP, 0x04 USD, 0x08 NEXT-CSID, 0x10 NEXT-ONLY-CSID
+
+   friend constexpr bool operator==(const Srv6SidConfig&, const Srv6SidConfig&) noexcept = default;
+   friend constexpr auto operator<=>(const Srv6SidConfig&, const Srv6SidConfig&) noexcept = default;
+};
+
+}  // namespace Krell::Oxa
