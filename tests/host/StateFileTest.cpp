@@ -143,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "$.srv6EndpointConfig.sidTable[1].sid", "SID listed twice"},
         MalformedCase{"SidCorruptionUnknown", R"({"srv6EndpointConfig": {"sidTable": [
                           {"sid": "fc00:0:1::/48", "corrupt": "step"}]}})",
-                      "$.srv6EndpointConfig.sidTable[0].corrupt", "expected \"value\""}),
+                      "$.srv6EndpointConfig.sidTable[0].corrupt", "expected \"value\""},
+        MalformedCase{"TcamSharingRequestTwice", R"({"tcamSharingConfig": [
+                          {"intf": "Vlan10", "fap": 0}, {"intf": "Vl10", "fap": 0, "policyId": 5}]})",
+                      "$.tcamSharingConfig[1]", "request listed twice"},
+        MalformedCase{"IsemLabelQualifierUnknown", R"({"pmfInfo": {"isemLayouts": [{"fap": 0,
+                          "labels": [{"feature": "Qos", "qualifier": "Qos", "offset": 0,
+                                      "width": 4}]}]}})",
+                      "$.pmfInfo.isemLayouts[0].labels[0].qualifier", "expected a qualifier name"}),
     [](const testing::TestParamInfo<MalformedCase>& i) { return std::string(i.param.name); });
 
 TEST(HostStateFile, TheTopLevelKeysAreTheTablesObjects) {
@@ -167,7 +174,8 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "mdbStatus": {"mdbSystemProfile": "0x4"},
       "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
-      "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {}})",
+      "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
+      "intfVlanIdTable": {}, "tcamSharingConfig": [], "tcamSharingConfigKite": [], "pmfInfo": {}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
