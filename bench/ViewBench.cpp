@@ -30,6 +30,9 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.velkSystemStatus = published.lab().velkSystemStatus;
    p.mdbStatus = published.lab().mdbStatus;
    p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
+   p.subIntfConfigDir = published.lab().subIntfConfigDir;
+   p.vlanDomainStatus = published.lab().vlanDomainStatus;
+   p.tcamSharingConfig = published.lab().tcamSharingConfig;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
@@ -39,20 +42,23 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
-   explicit ViewCall(const std::string& member) {
+   ViewCall(const std::string& member, ViewArguments arguments)
+       : arguments_(std::move(arguments)) {
       const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
       if (type) field_ = Pindle::Inspect::member(*type, member);
       if (!field_) throw std::runtime_error("no member " + member);
    }
    void operator()(CliHelper& entity, Agent::OutputFormat format) const {
       auto byte = static_cast<std::uint8_t>(format);
-      void* args[] = {&byte, nullptr};
+      std::vector<void*> args = arguments_ ? arguments_(byte) : std::vector<void*>{&byte};
+      args.push_back(nullptr);
       if (Pindle::Inspect::inspectOperation(nullptr, &entity, *field_, Pindle::Op::call, nullptr,
-                                            args) != Pindle::Res::done)
+                                            args.data()) != Pindle::Res::done)
          throw std::runtime_error("the dispatcher refused the view");
    }
 
 private:
+   ViewArguments arguments_;
    std::optional<Pindle::FieldDescriptor> field_;
 };
 
@@ -105,8 +111,8 @@ double growthLimit(double largeRows, double smallRows) {
 }
 
 bool requireViewRatios(ViewBenchSpec spec) {
-   const velklab::LabSpec full = velklab::fullLab(), small = velklab::smallLab();
-   const ViewCall view(spec.member);
+   const velklab::LabSpec full = velklab::fullLab(), small = spec.growthLab;
+   const ViewCall view(spec.member, spec.arguments);
    for (const auto& [format, suffix, limit] :
         {std::tuple{Agent::OutputFormat::formatText, "_text_vs_hand", spec.textLimit},
          std::tuple{Agent::OutputFormat::formatJson, "_json_vs_hand", spec.jsonLimit}}) {
@@ -114,7 +120,9 @@ bool requireViewRatios(ViewBenchSpec spec) {
                 [=, f = format] { return differs(spec, view, publishedLab(full), f); }, limit});
    }
    const auto text = Agent::OutputFormat::formatText;
-   addRatio({spec.name + "_growth_" + full.name + "_vs_" + small.name, viewUnit(view, full, text),
+   const std::string growth =
+       spec.growthName.empty() ? "_growth_" + full.name + "_vs_" + small.name : spec.growthName;
+   addRatio({spec.name + growth, viewUnit(view, full, text),
              viewUnit(view, small, text),
              [=] {
                 const std::string large = differs(spec, view, publishedLab(full), text);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Agent/OutputFormat.h"
 #include "Lab.h"
@@ -27,6 +28,10 @@ namespace velkbench {
 // Writes a view's bytes on fd from the lab's objects and chunk.
 using HandView = std::function<void(const velklab::Lab&, Agent::OutputFormat, int fd)>;
 
+// A view's argument array around the format byte it is given; the pointers
+// must stay valid while the array is used.
+using ViewArguments = std::function<std::vector<void*>(std::uint8_t& format)>;
+
 struct ViewBenchSpec {
    std::string name;    // the ratios' prefix
    std::string member;  // the view's member, called with the output format alone
@@ -34,6 +39,12 @@ struct ViewBenchSpec {
    double textLimit;
    double jsonLimit;
    double growthLimit;
+   // A view with more arguments than the format; by default the format alone.
+   ViewArguments arguments = {};
+   // The lab the growth ratio compares the full lab with, and the ratio's
+   // name after the prefix; by default the small lab, "_growth_full_vs_small".
+   velklab::LabSpec growthLab = velklab::smallLab();
+   std::string growthName = {};
 };
 
 bool requireViewRatios(ViewBenchSpec spec);

@@ -15,9 +15,9 @@ public:
    const FapRequestsColl& fapRequests() const noexcept { return fapRequests_; }
    // Null when the FAP has no member.
    const FapRequests* fapRequests(Velk::FapId fapId) const { return fapRequests_.get(fapId); }
-   // A copy; an existing FAP's requests are replaced whole.
-   void fapRequestsIs(Velk::FapId fapId, const FapRequests& r) {
-      fapRequests_.insertOrAssign(fapId, r);
+   // An existing FAP's requests are replaced whole.
+   void fapRequestsIs(Velk::FapId fapId, FapRequests r) {
+      fapRequests_.insertOrAssign(fapId, std::move(r));
    }
    // The removed member; empty requests when absent.
    FapRequests fapRequestsDel(Velk::FapId fapId);

@@ -32,8 +32,10 @@ namespace {
 
 constexpr std::uint16_t l3FloodVlanDomain = 27;
 
+// The full name contains "L3Flood": of the interface names only those of the
+// L3-flood kind do ("L3Flood<n>"), so the kind tells it without the name.
 bool isL3FloodIntf(const Zonet::IntfId& intf) {
-   return intf.stringValue().find("L3Flood") != std::string::npos;
+   return intf.isL3Flood();
 }
 
 Velk::SystemPhyPortId systemPhyPortOf(const Velk::Status& status, const Zonet::IntfId& intf) {

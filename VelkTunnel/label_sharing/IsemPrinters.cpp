@@ -1,6 +1,5 @@
 #include "VelkTunnel/label_sharing/IsemPrinters.h"
 
-#include <cstdio>
 #include <string>
 
 #include "VelkTunnel/Cli/NameTables.h"
@@ -33,14 +32,20 @@ void showVlanCells(porlet::Printer& printer, PortVlan key) {
 
 }  // namespace
 
+// What "%#0*llx" writes for a non-zero value and "0x%0*x" (width - 2) for
+// zero, which "%#x" would write without its prefix: "0x", then the digits
+// zero-padded to width characters in all, at least one digit.
 Pindle::String fmtHex(std::uint64_t value, int width) {
-   char text[40];
-   if (value != 0) {
-      std::snprintf(text, sizeof text, "%#0*llx", width, static_cast<unsigned long long>(value));
-   } else {
-      // "%#x" drops the prefix of zero.
-      std::snprintf(text, sizeof text, "0x%0*x", width - 2, 0u);
-   }
+   char digits[16];
+   int n = 0;
+   do {
+      digits[n++] = "0123456789abcdef"[value & 0xf];
+      value >>= 4;
+   } while (value);
+   const int zeros = width - 2 > n ? width - 2 - n : 0;
+   Pindle::String text("0x");
+   text.append(static_cast<std::size_t>(zeros), '0');
+   while (n) text.push_back(digits[--n]);
    return text;
 }
 

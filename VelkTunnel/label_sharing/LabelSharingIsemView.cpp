@@ -5,6 +5,7 @@
 #include "VelkTunnel/label_sharing/LabelSharingIsemView.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "VelkTcam/TcamDbStatusInterface.h"
@@ -39,9 +40,12 @@ TcamSharingPolicyId configuredPolicy(const CliHelper& c, bool isKite,
    return config ? config->request(request) : TcamSharingPolicyId{};
 }
 
-FapIsemEntries::EntryColl entryCopy(const CliHelper& c, Velk::FapId fapId) {
-   const FapIsemEntries::Ptr set = c.allIsemEntriesFromShadow(fapId);
-   return set ? set->entry() : FapIsemEntries::EntryColl{};
+// The FAP's entry set; an empty one when the FAP has none.
+const FapIsemEntries::EntryColl& entriesOf(const CliHelper& c, Velk::FapId fapId,
+                                           FapIsemEntries::Ptr& holder) {
+   static const FapIsemEntries::EntryColl none;
+   holder = c.allIsemEntriesFromShadow(fapId);
+   return holder ? holder->entry() : none;
 }
 
 void load(VelkTcam::ISemData& isem, std::uint16_t vlanDomain, std::uint64_t value) {
@@ -64,17 +68,12 @@ RequestOnly inProgress(const TcamSharingRequest& request, const PortVlanLookup& 
        lookup.domain.success, lookup.domain.vlanDomain};
 }
 
-// Interface names in natural order; the sort is stable, so equal names keep
-// the collection's order.
-template <class T, class IntfOf>
-void sortByIntfName(std::vector<T>& rows, IntfOf intfOf) {
-   std::stable_sort(rows.begin(), rows.end(), [&](const T& a, const T& b) {
-      return Zonet::compareIntfName(intfOf(a), intfOf(b)) < 0;
-   });
-}
-
 }  // namespace
 
+// Matching reads the entry set and the requests in place: a key is matched
+// when both hold it, an entry is entry-only when no request has its key, a
+// resolved request is request-only when no entry has its key. Neither is
+// changed.
 void showIsemForFapText(const CliHelper& c, porlet::Printer& printer, Velk::FapId fapId,
                         bool isKite, FapRequests fapRequests) {
    VelkTcam::ISemData isem =
@@ -85,43 +84,55 @@ void showIsemForFapText(const CliHelper& c, porlet::Printer& printer, Velk::FapI
       if (i != status->fap().end()) fapName = i->second;
    }
    showFapHeader(printer, isKite, fapName.c_str(), fapId, isem);
-   FapIsemEntries::EntryColl entries = entryCopy(c, fapId);
+   FapIsemEntries::Ptr holder;
+   const FapIsemEntries::EntryColl& entries = entriesOf(c, fapId, holder);
+   const FapRequests::RequestColl& resolvedRequests = fapRequests.request();
 
-   struct Keyed {
-      PortVlan key;
-      TcamSharingRequest request;
+   std::vector<RequestOnly> keys;
+   keys.reserve(resolvedRequests.size());
+   for (const auto& [key, request] : resolvedRequests) keys.push_back(resolved(key, request));
+   const auto byName = [](const RequestOnly& a, const RequestOnly& b) {
+      return Zonet::compareIntfName(a.request.intfId, b.request.intfId) < 0;
    };
-   std::vector<Keyed> keys;
-   keys.reserve(fapRequests.request().size());
-   for (const auto& [key, request] : fapRequests.request()) keys.push_back({key, request});
-   sortByIntfName(keys, [](const Keyed& k) { return k.request.intfId; });
+   std::stable_sort(keys.begin(), keys.end(), byName);
    if (!keys.empty()) printer.addFrills(" Requests matched with isem entries:\n");
-   for (const Keyed& k : keys) {
-      if (!entries.contains(k.key)) continue;
-      const TcamSharingRequest request = fapRequests.requestDel(k.key);
-      const TcamSharingPolicyId policyId = *entries.erase(k.key);
-      const TcamSharingPolicyId expected = configuredPolicy(c, isKite, request);
-      load(isem, k.key.vlanDomain, policyId.value & payloadBits);
-      showEntryWithRequestText(printer, isKite, request, k.key, policyId, isem);
+   std::vector<RequestOnly> unmatched;
+   for (const RequestOnly& k : keys) {
+      const PortVlan key(k.vlanId, k.vlanDomain);
+      const TcamSharingPolicyId* policyId = entries.get(key);
+      if (!policyId) {
+         unmatched.push_back(k);
+         continue;
+      }
+      const TcamSharingPolicyId expected = configuredPolicy(c, isKite, k.request);
+      load(isem, key.vlanDomain, policyId->value & payloadBits);
+      showEntryWithRequestText(printer, isKite, k.request, key, *policyId, isem);
       printer.addFrills("\n");
-      if (policyId != expected) showMismatch(printer, isKite, expected);
+      if (*policyId != expected) showMismatch(printer, isKite, expected);
    }
 
-   if (!entries.empty()) printer.addFrills(" Isem entries with no matching request:\n");
+   bool titled = false;
    for (const auto& [key, policyId] : entries) {
+      if (resolvedRequests.contains(key)) continue;
+      if (!titled) printer.addFrills(" Isem entries with no matching request:\n");
+      titled = true;
       load(isem, key.vlanDomain, policyId.value & payloadBits);
       showIsemEntryMissingRequestText(printer, isKite, key, policyId, isem);
       printer.addFrills("\n");
    }
 
-   if (!fapRequests.request().empty() || !fapRequests.inProgressRequest().empty())
-      printer.addFrills(" Requests with no matching isem entry:\n");
-   std::vector<RequestOnly> rows;
-   rows.reserve(fapRequests.request().size() + fapRequests.inProgressRequest().size());
-   for (const auto& [key, request] : fapRequests.request()) rows.push_back(resolved(key, request));
+   std::vector<RequestOnly> pending;
+   pending.reserve(fapRequests.inProgressRequest().size());
    for (const auto& [request, lookup] : fapRequests.inProgressRequest())
-      rows.push_back(inProgress(request, lookup));
-   sortByIntfName(rows, [](const RequestOnly& r) { return r.request.intfId; });
+      pending.push_back(inProgress(request, lookup));
+   std::stable_sort(pending.begin(), pending.end(), byName);
+   // One stable order of the resolved ones, then the in-progress ones: the
+   // merge takes the first range's row of two with equal names first.
+   std::vector<RequestOnly> rows;
+   rows.reserve(unmatched.size() + pending.size());
+   std::merge(unmatched.begin(), unmatched.end(), pending.begin(), pending.end(),
+              std::back_inserter(rows), byName);
+   if (!rows.empty()) printer.addFrills(" Requests with no matching isem entry:\n");
    for (const RequestOnly& r : rows) {
       showRequestText(printer, r.request);
       if (r.vlanIdValid) {
@@ -146,17 +157,18 @@ void showIsemForFapJson(const CliHelper& c, porlet::Printer& printer, Velk::FapI
                              porlet::BoolAttrInfo("isKite", isKite));
    VelkTcam::ISemData isem =
        VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getISemData(fapId);
-   FapIsemEntries::EntryColl entries = entryCopy(c, fapId);
+   FapIsemEntries::Ptr holder;
+   const FapIsemEntries::EntryColl& entries = entriesOf(c, fapId, holder);
+   const FapRequests::RequestColl& resolvedRequests = fapRequests.request();
 
    std::vector<Mismatch> mismatches;
    printer.startList("entriesWithRequests");
-   for (const PortVlan& key : portVlans(fapRequests)) {
-      if (!entries.contains(key)) continue;
-      const TcamSharingRequest request = fapRequests.requestDel(key);
-      const TcamSharingPolicyId policyId = *entries.erase(key);
+   for (const auto& [key, request] : resolvedRequests) {
+      const TcamSharingPolicyId* policyId = entries.get(key);
+      if (!policyId) continue;
       const TcamSharingPolicyId expected = configuredPolicy(c, isKite, request);
-      if (policyId != expected) {
-         mismatches.push_back({request, key, policyId, expected});
+      if (*policyId != expected) {
+         mismatches.push_back({request, key, *policyId, expected});
          continue;
       }
       load(isem, key.vlanDomain, expected.value & payloadBits);
@@ -177,6 +189,7 @@ void showIsemForFapJson(const CliHelper& c, porlet::Printer& printer, Velk::FapI
 
    printer.startList("entryOnly");
    for (const auto& [key, policyId] : entries) {
+      if (resolvedRequests.contains(key)) continue;
       load(isem, key.vlanDomain, policyId.value);
       printer.startListEntry();
       showIsemEntryMissingRequestJson(printer, isKite, key, policyId, isem);
@@ -185,7 +198,8 @@ void showIsemForFapJson(const CliHelper& c, porlet::Printer& printer, Velk::FapI
    printer.endList();
 
    printer.startList("requestOnly");
-   for (const auto& [key, request] : fapRequests.request()) {
+   for (const auto& [key, request] : resolvedRequests) {
+      if (entries.contains(key)) continue;
       const TcamSharingPolicyId expected = configuredPolicy(c, isKite, request);
       load(isem, key.vlanDomain, expected.value & payloadBits);
       printer.startListEntry();
@@ -214,7 +228,8 @@ void CliHelper::showLabelSharingIsem(LabelSharing::CommandVariant variant,
    const bool text = format == Agent::OutputFormat::formatText;
    if (!text && format != Agent::OutputFormat::formatJson) return;
    const TolmAccel::Fapmask faps = validFaps(velkSystemStatus_, fapMask);
-   const LabelSharing::Requests requests = allLabelSharingRequests();
+   // Each FAP's requests are moved out to the view of the FAP, which consumes them.
+   LabelSharing::Requests requests = allLabelSharingRequests();
    switch (variant) {
       case LabelSharing::CommandVariant::showShadow:
          initAllIsemEntriesFromShadow();
@@ -235,8 +250,7 @@ void CliHelper::showLabelSharingIsem(LabelSharing::CommandVariant variant,
         f = faps.nextFapId(f)) {
       const Velk::FapId fapId = f.value();
       if (!velkSystemStatus_ || !velkSystemStatus_->fap().count(fapId)) continue;
-      const LabelSharing::FapRequests* found = requests.fapRequests(fapId);
-      LabelSharing::FapRequests fapRequests = found ? *found : LabelSharing::FapRequests{};
+      LabelSharing::FapRequests fapRequests = requests.fapRequestsDel(fapId);
       const LabelSharing::FapIsemEntries::Ptr set = allIsemEntriesFromShadow(fapId);
       if (!fapRequests && (!set || set->entry().empty())) continue;
       const bool isKite = fapIsKite(fapId);

@@ -6,8 +6,9 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {&velkSystemStatusPart, &mdbStatusPart,
-                                &globalTpidProfileConfigPart};
+const LabPart* const parts[] = {&velkSystemStatusPart,      &mdbStatusPart,
+                                &globalTpidProfileConfigPart, &subIntfConfigDirPart,
+                                &vlanDomainStatusPart,        &tcamSharingConfigPart};
 
 }  // namespace
 

@@ -17,6 +17,9 @@
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
+#include "Hardware/Velk/VlanDomainStatus.h"
+#include "Hardware/VelkTunnel/TcamSharingConfig.h"
+#include "Interface/SubIntfConfigDir.h"
 #include "LabSpec.h"
 
 namespace velklab {
@@ -27,6 +30,9 @@ struct Lab {
    Hardware::Velk::Status::Ptr velkSystemStatus;
    Hardware::Velk::MdbStatus::Ptr mdbStatus;
    Hardware::Velk::GlobalTpidProfileConfig::Ptr globalTpidProfileConfig;
+   Interface::SubIntfConfigDir::Ptr subIntfConfigDir;
+   Hardware::Velk::VlanDomainStatus::Ptr vlanDomainStatus;
+   Hardware::VelkTunnel::TcamSharingConfig::Ptr tcamSharingConfig;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

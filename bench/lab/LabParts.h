@@ -8,6 +8,9 @@ namespace velklab {
 extern const LabPart velkSystemStatusPart;         // LabSystem.cpp
 extern const LabPart mdbStatusPart;                // LabSystem.cpp
 extern const LabPart globalTpidProfileConfigPart;  // LabTpids.cpp
+extern const LabPart subIntfConfigDirPart;         // LabLabelSharing.cpp
+extern const LabPart vlanDomainStatusPart;         // LabLabelSharing.cpp
+extern const LabPart tcamSharingConfigPart;        // LabLabelSharing.cpp
 
 // The chunk: the in-LIF table, then the exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);

@@ -10,16 +10,24 @@ LabSpec fullLab() {
    s.semEntries = 262144;
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
+   s.isemRequests = 65536;
+   s.isemEntries = 262144;
+   return s;
+}
+
+LabSpec labDividedBy(std::uint32_t divisor, std::string name) {
+   LabSpec s = fullLab();
+   s.name = std::move(name);
+   s.semEntries /= divisor;
+   s.inLifsPerBank /= divisor;
+   s.tpids /= divisor;
+   s.isemRequests /= divisor;
+   s.isemEntries /= divisor;
    return s;
 }
 
 LabSpec smallLab() {
-   LabSpec s = fullLab();
-   s.name = "small";
-   s.semEntries /= smallDivisor;
-   s.inLifsPerBank /= smallDivisor;
-   s.tpids /= smallDivisor;
-   return s;
+   return labDividedBy(smallDivisor, "small");
 }
 
 LabSpec labNamed(const std::string& name) {

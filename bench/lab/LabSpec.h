@@ -29,6 +29,12 @@ struct LabSpec {
 
    // showTpid: registered TPIDs, the TPID values from 0 up.
    std::uint32_t tpids = 0;
+
+   // showLabelSharingIsem: sub-interface label-sharing requests on the ports
+   // of LabEntries.h, and TCAM-sharing ISEM entries (key type 11): one for
+   // every other request, the rest without a request.
+   std::uint32_t isemRequests = 0;
+   std::uint32_t isemEntries = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the
@@ -38,6 +44,9 @@ LabSpec fullLab();
 // Every size of the full lab divided by smallDivisor, for growth ratios.
 LabSpec smallLab();
 inline constexpr std::uint32_t smallDivisor = 64;
+
+// Every size of the full lab divided by divisor, under the name.
+LabSpec labDividedBy(std::uint32_t divisor, std::string name);
 
 // fullLab() or smallLab() by name; throws std::invalid_argument for another.
 LabSpec labNamed(const std::string& name);

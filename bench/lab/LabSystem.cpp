@@ -1,6 +1,7 @@
 // The system: its FAPs, all of the lab's chip type, and the MDB profile.
 #include <string>
 
+#include "LabEntries.h"
 #include "LabParts.h"
 
 namespace velklab {
@@ -14,6 +15,16 @@ void makeStatus(const LabSpec& spec, Lab& lab) {
       status->fapIs(f, "Fap" + std::to_string(f));
       status->fapTypeIs(f, spec.fapType);
    }
+   // The label-sharing requests' ports.
+   if (spec.isemRequests) {
+      for (std::uint32_t p = 0; p < isemPorts(spec); ++p) {
+         const Zonet::IntfId intf(isemPortName(p));
+         const auto port = static_cast<Hardware::Velk::SystemPhyPortId>(p + 1);
+         status->systemPhyPortIs(intf, port);
+         status->portMapIs(port, isemPortMap(p));
+         status->portMapIntfIs(isemPortMap(p), intf);
+      }
+   }
    lab.velkSystemStatus = status;
 }
 
@@ -25,7 +36,24 @@ bool writeStatus(const Lab& lab, std::ostream& out) {
       out << comma << "{\"id\": " << id << ", \"name\": \"" << name << "\"}";
       comma = ", ";
    }
-   out << "]}";
+   out << "]";
+   if (!lab.velkSystemStatus->systemPhyPort().empty()) {
+      out << ",\n    \"systemPhyPorts\": [";
+      comma = "";
+      for (const auto& [intf, port] : lab.velkSystemStatus->systemPhyPort()) {
+         out << comma << "{\"intf\": \"" << intf.stringValue() << "\", \"port\": " << port << "}";
+         comma = ", ";
+      }
+      out << "],\n    \"portMaps\": [";
+      comma = "";
+      for (const auto& [port, map] : lab.velkSystemStatus->portMaps()) {
+         out << comma << "{\"port\": " << port << ", \"portMap\": {\"fap\": " << map.fapId
+             << ", \"fapPort\": " << map.fapPortId << ", \"core\": " << map.localCoreId << "}}";
+         comma = ", ";
+      }
+      out << "]";
+   }
+   out << "}";
    return true;
 }
 
