@@ -3,18 +3,21 @@
 // other request with its entry, one in eight of those with another policy,
 // the rest entries without a request) against the same report written by hand.
 //
-// Limits. The hand writer takes the requests from the configuration and sorts
-// each FAP's by interface name with the view's comparator, as the view does,
-// and knows the rest (keys, entries, which request has its entry) from the
-// lab's layout. What the view adds is its own work: resolving every request
-// (a sub-interface and a port lookup each), re-reading the shadow's 262,144
-// entries into the sets, copying each FAP's set and matching through hash
-// collections, and its rows written cell by cell through format strings (ten
-// or so a row). The reading and matching cost about what the sort does; the
-// formatting twice the hand writer's: 3 for text and for JSON.
+// Limits. The hand writer collects and matches the rows as the view does: the
+// requests from the configuration, each keyed by its sub-interface's tag and
+// its port's VLAN domain (the same lookups), each FAP's entries in a hash
+// collection, each FAP's requests sorted by name with the view's comparator;
+// the entries themselves it takes from the lab's layout instead of the
+// shadow. What the view adds: the dispatcher's call, the resolution's own
+// steps, re-reading the shadow's 262,144 entries into the sets, and rows
+// written through format strings (four or five calls a row, each parsing its
+// format) where the hand writer stores digits: 3 for text and for JSON.
 // Growth: the sort and the hash collections bound it, n log n in the entries:
 // 16 times the rows times log 262,144 / log 16,384 for a lab 16 times smaller.
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "HandFormat.h"
@@ -32,24 +35,55 @@ using velklab::IsemLabRequest;
 struct Row {
    Zonet::IntfId intf;
    IsemLabRequest r;
+   bool matched = false;
+   std::uint64_t entryPolicy = 0;
 };
 
-// Each FAP's requests in configuration order.
-std::vector<std::vector<Row>> requestsByFap(const velklab::Lab& lab) {
+std::uint32_t keyOf(std::uint32_t vlan, std::uint32_t domain) {
+   return domain | vlan << 9;
+}
+
+// Each FAP's requests in configuration order, keyed through the lab's
+// sub-interfaces, ports and VLAN domains, matched with the FAP's entries.
+std::vector<std::vector<Row>> requestsByFap(
+    const velklab::Lab& lab,
+    const std::vector<std::unordered_map<std::uint32_t, std::uint64_t>>& entries) {
    std::vector<std::vector<Row>> faps(lab.spec.fapCount);
-   std::uint32_t i = 0;
    for (const auto& [request, policy] : lab.tcamSharingConfig->request()) {
-      const IsemLabRequest r = velklab::isemRequest(lab.spec, i++);
-      faps[r.fap].push_back({request.intfId, r});
+      const auto config = lab.subIntfConfigDir->intfConfig(request.intfId);
+      const Hardware::Velk::Status& status = *lab.velkSystemStatus;
+      const auto port = status.systemPhyPort().find(request.intfId.parentIntfId());
+      const Hardware::Velk::PortMap map = status.portMap(port->second);
+      const auto* domain = lab.vlanDomainStatus->vlanDomain(map);
+      IsemLabRequest r;
+      r.port = map.fapId * velklab::isemPortsPerFap + map.fapPortId - 1;
+      r.vlan = config->dot1qEncap().outerTag;
+      r.fap = request.fapId;
+      r.policy = policy.value;
+      Row row{request.intfId, r};
+      const auto& fapEntries = entries[r.fap];
+      const auto e = fapEntries.find(keyOf(r.vlan, domain->ingressVlanDomain));
+      row.matched = e != fapEntries.end();
+      row.entryPolicy = row.matched ? e->second : 0;
+      faps[r.fap].push_back(row);
    }
    return faps;
 }
 
-char* putName(char* out, const IsemLabRequest& r, bool shortName) {
-   out = shortName ? putText(out, "Et") : putText(out, "Ethernet");
-   out = putDigits(out, r.port + 1, 0, ' ');
-   *out++ = '.';
-   return putDigits(out, r.vlan, 0, ' ');
+// Each FAP's entries by key.
+std::vector<std::unordered_map<std::uint32_t, std::uint64_t>> entriesByFap(
+    const velklab::Lab& lab) {
+   std::vector<std::unordered_map<std::uint32_t, std::uint64_t>> faps(lab.spec.fapCount);
+   for (std::uint32_t i = 0; i < lab.spec.isemEntries; ++i) {
+      const IsemLabEntry e = velklab::isemEntry(lab.spec, i);
+      faps[e.fap].emplace(keyOf(e.vlan, e.vlanDomain), e.policy);
+   }
+   return faps;
+}
+
+char* putName(char* out, const Zonet::IntfId& intf, bool shortName) {
+   const std::string name = shortName ? intf.shortName() : intf.stringValue();
+   return std::copy(name.begin(), name.end(), out);
 }
 
 char* putHex10(char* out, std::uint64_t v) {
@@ -57,10 +91,11 @@ char* putHex10(char* out, std::uint64_t v) {
 }
 
 // The request cells: " %-13s  %2d  %4d ".
-char* putRequestCells(char* out, const IsemLabRequest& r) {
+char* putRequestCells(char* out, const Row& row) {
+   const IsemLabRequest& r = row.r;
    *out++ = ' ';
    char* name = out;
-   out = putName(out, r, true);
+   out = putName(out, row.intf, true);
    while (out - name < 13) *out++ = ' ';
    out = putText(out, "  ");
    out = putDigits(out, r.fap, 2, ' ');
@@ -83,14 +118,15 @@ char* putPolicyCells(char* out, std::uint64_t p) {
 }
 
 char* putExpected(char* out, std::uint64_t p) {
-   out = putText(out,
-                 "                                                  ^^^^^^^^^^expected ");
+   out = putText(out, "                                                  ^^^^^^^^^^expected ");
    out = putHex10(out, p);
    *out++ = '\n';
    return out;
 }
 
-void handText(const velklab::Lab& lab, std::vector<std::vector<Row>>& faps, HandBuffer& b) {
+void handText(const velklab::Lab& lab, std::vector<std::vector<Row>>& faps,
+              const std::vector<std::unordered_map<std::uint32_t, std::uint64_t>>& entries,
+              HandBuffer& b) {
    const std::uint32_t entryOnly = lab.spec.isemEntries - lab.spec.isemRequests / 2;
    for (std::uint32_t f = 0; f < lab.spec.fapCount; ++f) {
       std::vector<Row>& rows = faps[f];
@@ -107,19 +143,24 @@ void handText(const velklab::Lab& lab, std::vector<std::vector<Row>>& faps, Hand
       if (!rows.empty()) out = putText(out, " Requests matched with isem entries:\n");
       b.done(out);
       bool unmatched = false;
+      std::unordered_set<std::uint32_t> requested;
       for (const Row& row : rows) {
          const IsemLabRequest& r = row.r;
-         unmatched = unmatched || !r.matched;
-         if (!r.matched) continue;
-         out = putRequestCells(b.room(256), r);
+         requested.insert(keyOf(r.vlan, velklab::isemPortVlanDomain(r.port)));
+         unmatched = unmatched || !row.matched;
+         if (!row.matched) continue;
+         out = putRequestCells(b.room(256), row);
          out = putVlanCells(out, r.vlan, velklab::isemPortVlanDomain(r.port));
-         out = putPolicyCells(out, r.entryPolicy);
-         if (r.mismatched) out = putExpected(out, r.policy);
+         out = putPolicyCells(out, row.entryPolicy);
+         if (row.entryPolicy != r.policy) out = putExpected(out, r.policy);
          b.done(out);
       }
       bool titled = false;
       for (std::uint32_t k = f; k < entryOnly; k += lab.spec.fapCount) {
          const IsemLabEntry e = velklab::isemEntry(lab.spec, lab.spec.isemRequests / 2 + k);
+         if (requested.count(keyOf(e.vlan, e.vlanDomain)) ||
+             !entries[f].count(keyOf(e.vlan, e.vlanDomain)))
+            continue;
          out = b.room(160);
          if (!titled) out = putText(out, " Isem entries with no matching request:\n");
          titled = true;
@@ -130,8 +171,8 @@ void handText(const velklab::Lab& lab, std::vector<std::vector<Row>>& faps, Hand
       if (unmatched) b.done(putText(b.room(64), " Requests with no matching isem entry:\n"));
       for (const Row& row : rows) {
          const IsemLabRequest& r = row.r;
-         if (r.matched) continue;
-         out = putRequestCells(b.room(256), r);
+         if (row.matched) continue;
+         out = putRequestCells(b.room(256), row);
          out = putVlanCells(out, r.vlan, velklab::isemPortVlanDomain(r.port));
          out = putText(out, "          ? <   ?,    ?,    ?,   ?,       ?,        ?>\n");
          b.done(putExpected(out, r.policy));
@@ -150,9 +191,10 @@ char* putPolicyJson(char* out, const char* key, std::uint64_t p) {
    return putText(out, ",\"ipv6EgressPolicy\":0,\"kiteAclLabel\":0}");
 }
 
-char* putRequestJson(char* out, const IsemLabRequest& r) {
+char* putRequestJson(char* out, const Row& row) {
+   const IsemLabRequest& r = row.r;
    out = putText(out, "{\"request\":{\"intfName\":\"");
-   out = putName(out, r, false);
+   out = putName(out, row.intf, false);
    out = putText(out, "\",\"fapId\":");
    out = putDigits(out, r.fap, 0, ' ');
    out = putText(out, ",\"l3FloodPortVlanId\":0},\"vlanId\":");
@@ -177,7 +219,9 @@ void putList(HandBuffer& b, const char* open, const Rows& rows, Pass pass, Put p
    b.done(putText(b.room(4), "]"));
 }
 
-void handJson(const velklab::Lab& lab, const std::vector<std::vector<Row>>& faps, HandBuffer& b) {
+void handJson(const velklab::Lab& lab, const std::vector<std::vector<Row>>& faps,
+              const std::vector<std::unordered_map<std::uint32_t, std::uint64_t>>& entries,
+              HandBuffer& b) {
    const std::uint32_t entryOnly = lab.spec.isemEntries - lab.spec.isemRequests / 2;
    b.done(putText(b.room(32), "{\"isemForFap\":["));
    for (std::uint32_t f = 0; f < lab.spec.fapCount; ++f) {
@@ -189,25 +233,32 @@ void handJson(const velklab::Lab& lab, const std::vector<std::vector<Row>>& faps
       b.done(putText(out, ",\"isKite\":false,"));
       putList(
           b, "\"entriesWithRequests\":[", rows,
-          [](const Row& row) { return row.r.matched && !row.r.mismatched; },
+          [](const Row& row) { return row.matched && row.entryPolicy == row.r.policy; },
           [](char* o, const Row& row) {
-             o = putRequestJson(o, row.r);
+             o = putRequestJson(o, row);
              return putText(putPolicyJson(o, ",\"policyId\":", row.r.policy), "}");
           });
       putList(
           b, ",\"entriesWithRequestsMismatches\":[", rows,
-          [](const Row& row) { return row.r.mismatched; },
+          [](const Row& row) { return row.matched && row.entryPolicy != row.r.policy; },
           [](char* o, const Row& row) {
-             o = putRequestJson(o, row.r);
-             o = putPolicyJson(o, ",\"policyId\":", row.r.entryPolicy);
+             o = putRequestJson(o, row);
+             o = putPolicyJson(o, ",\"policyId\":", row.entryPolicy);
              return putText(putPolicyJson(o, ",\"expected\":", row.r.policy), "}");
           });
-      std::vector<IsemLabEntry> entries;
-      entries.reserve(entryOnly / lab.spec.fapCount + 1);
+      std::unordered_set<std::uint32_t> requested;
+      for (const Row& row : rows)
+         requested.insert(keyOf(row.r.vlan, velklab::isemPortVlanDomain(row.r.port)));
+      std::vector<IsemLabEntry> only;
+      only.reserve(entryOnly / lab.spec.fapCount + 1);
       for (std::uint32_t k = f; k < entryOnly; k += lab.spec.fapCount)
-         entries.push_back(velklab::isemEntry(lab.spec, lab.spec.isemRequests / 2 + k));
+         only.push_back(velklab::isemEntry(lab.spec, lab.spec.isemRequests / 2 + k));
       putList(
-          b, ",\"entryOnly\":[", entries, [](const IsemLabEntry&) { return true; },
+          b, ",\"entryOnly\":[", only,
+          [&](const IsemLabEntry& e) {
+             const std::uint32_t key = keyOf(e.vlan, e.vlanDomain);
+             return !requested.count(key) && entries[f].count(key);
+          },
           [](char* o, const IsemLabEntry& e) {
              o = putText(o, "{\"vlanId\":");
              o = putDigits(o, e.vlan, 0, ' ');
@@ -216,9 +267,9 @@ void handJson(const velklab::Lab& lab, const std::vector<std::vector<Row>>& faps
              return putText(putPolicyJson(o, ",\"policyId\":", e.policy), "}");
           });
       putList(
-          b, ",\"requestOnly\":[", rows, [](const Row& row) { return !row.r.matched; },
+          b, ",\"requestOnly\":[", rows, [](const Row& row) { return !row.matched; },
           [](char* o, const Row& row) {
-             o = putRequestJson(o, row.r);
+             o = putRequestJson(o, row);
              return putText(putPolicyJson(o, ",\"expected\":", row.r.policy), "}");
           });
       b.done(putText(b.room(4), "}"));
@@ -227,12 +278,13 @@ void handJson(const velklab::Lab& lab, const std::vector<std::vector<Row>>& faps
 }
 
 void handIsemCheck(const velklab::Lab& lab, Agent::OutputFormat format, int fd) {
-   std::vector<std::vector<Row>> faps = requestsByFap(lab);
+   const auto entries = entriesByFap(lab);
+   std::vector<std::vector<Row>> faps = requestsByFap(lab, entries);
    HandBuffer buffer(fd);
    if (format == Agent::OutputFormat::formatText) {
-      handText(lab, faps, buffer);
+      handText(lab, faps, entries, buffer);
    } else {
-      handJson(lab, faps, buffer);
+      handJson(lab, faps, entries, buffer);
    }
 }
 
@@ -242,12 +294,10 @@ std::vector<void*> isemCheckArguments(std::uint8_t& format) {
    return {&showShadow, &format, &all};
 }
 
-const bool isemCheck = requireViewRatios({"isem_check", "showLabelSharingIsem", handIsemCheck,
-                                          3.0, 3.0,
-                                          growthLimit(velklab::fullLab().isemEntries,
-                                                      velklab::fullLab().isemEntries / 16),
-                                          isemCheckArguments, velklab::labDividedBy(16, "16x"),
-                                          "_growth_16x"});
+const bool isemCheck = requireViewRatios(
+    {"isem_check", "showLabelSharingIsem", handIsemCheck, 3.0, 3.0,
+     growthLimit(velklab::fullLab().isemEntries, velklab::fullLab().isemEntries / 16),
+     isemCheckArguments, velklab::labDividedBy(16, "16x"), "_growth_16x"});
 
 }  // namespace
 

@@ -42,8 +42,7 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
-   ViewCall(const std::string& member, ViewArguments arguments)
-       : arguments_(std::move(arguments)) {
+   ViewCall(const std::string& member, ViewArguments arguments) : arguments_(std::move(arguments)) {
       const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
       if (type) field_ = Pindle::Inspect::member(*type, member);
       if (!field_) throw std::runtime_error("no member " + member);
@@ -122,8 +121,7 @@ bool requireViewRatios(ViewBenchSpec spec) {
    const auto text = Agent::OutputFormat::formatText;
    const std::string growth =
        spec.growthName.empty() ? "_growth_" + full.name + "_vs_" + small.name : spec.growthName;
-   addRatio({spec.name + growth, viewUnit(view, full, text),
-             viewUnit(view, small, text),
+   addRatio({spec.name + growth, viewUnit(view, full, text), viewUnit(view, small, text),
              [=] {
                 const std::string large = differs(spec, view, publishedLab(full), text);
                 return large.empty() ? differs(spec, view, publishedLab(small), text) : large;

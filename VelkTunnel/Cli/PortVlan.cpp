@@ -1,18 +1,12 @@
 #include "VelkTunnel/Cli/PortVlan.h"
 
 #include "VelkTunnel/Cli/CliModule.h"
-#include "Zonet/Hash.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
 namespace {
 constexpr const char* typeName = "Hardware::VelkTunnel::LabelSharing::PortVlan";
 }  // namespace
-
-std::size_t PortVlan::hash(std::size_t seed) const noexcept {
-   const auto vlanHash = static_cast<std::uint32_t>(Zonet::hashMix(0, vlanId.value()));
-   return Zonet::hashMix(Zonet::hashMix(seed, vlanHash), vlanDomain);
-}
 
 std::string PortVlan::stringValue() const {
    return Vorn::ValueTextBuilder(typeName)

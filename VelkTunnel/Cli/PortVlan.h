@@ -10,6 +10,7 @@
 #include "Bridging/VlanId.h"
 #include "Pindle/Inspect.h"
 #include "Vorn/ValueText.h"
+#include "Zonet/Hash.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
@@ -26,7 +27,10 @@ struct PortVlan {
    PortVlan(std::uint32_t vlan, std::uint16_t domain) : vlanId(vlan), vlanDomain(domain) {}
 
    explicit operator bool() const noexcept { return !vlanId.isNone() || vlanDomain != 0; }
-   std::size_t hash(std::size_t seed) const noexcept;
+   // Both fields mixed in one step: the key of large hash collections.
+   std::size_t hash(std::size_t seed) const noexcept {
+      return Zonet::hashMix(seed, std::uint64_t{vlanId.value()} | std::uint64_t{vlanDomain} << 16);
+   }
 
    // "Hardware::VelkTunnel::LabelSharing::PortVlan(vlanId=100, vlanDomain=5)"
    std::string stringValue() const;

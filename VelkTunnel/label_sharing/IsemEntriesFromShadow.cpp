@@ -1,5 +1,7 @@
 // The per-FAP sets of label-sharing ISEM entries, read from the exact-match
 // shadow's TCAM-sharing table.
+#include <array>
+
 #include "Hardware/VelkTunnel/SemKeys.h"
 #include "Hardware/VelkTunnel/TcamSharingIsemPolicyId.h"
 #include "VelkTunnel/Cli/CliHelper.h"
@@ -16,10 +18,17 @@ bool CliHelper::fapIsKite(Velk::FapId fapId) const {
 }
 
 void CliHelper::initAllIsemEntriesFromShadow() {
+   // Each FAP's set and Kite flag, found once per walk: a walk's FAP ids are
+   // below 128.
+   struct FapSet {
+      LabelSharing::FapIsemEntries::Ptr set;
+      bool kite = false;
+   };
+   std::array<FapSet, TolmAccel::FapId::nullValue> faps;
    semWalk<ISemKeyTcamSharing>(
        semShadow_, semKeyType::isemTcamSharing, {SemWalkFap::firstFap, std::nullopt},
-       [this](const ISemKeyTcamSharing& key, TolmAccel::FapId fap, const SemPayload& payload,
-              const TolmAccel::Fapmask&) {
+       [this, &faps](const ISemKeyTcamSharing& key, TolmAccel::FapId fap, const SemPayload& payload,
+                     const TolmAccel::Fapmask&) {
           const std::uint32_t vlanId = key.vlanId();
           const auto vlanDomain = static_cast<std::uint16_t>(key.vlanDomain());
           // Shadow data: one bad key leaves the others readable.
@@ -30,12 +39,16 @@ void CliHelper::initAllIsemEntriesFromShadow() {
           }
           // An entry held by no FAP has nowhere to go.
           if (fap.isNull()) return;
-          const Velk::FapId fapId = fap.value();
+          FapSet& f = faps[fap.value()];
+          if (!f.set) {
+             f.set = allIsemEntriesFromShadowIs(fap.value());
+             f.kite = fapIsKite(fap.value());
+          }
           const TcamSharingPolicyId policyId = TcamSharingIsemPolicyId::unmakeISemPayloadValue(
-              semPayloadBasic(payload).result(), fapIsKite(fapId),
+              semPayloadBasic(payload).result(), f.kite,
               vlanDomain == LabelSharing::l3FloodVlanDomain);
-          allIsemEntriesFromShadowIs(fapId)->entryIs(
-              LabelSharing::PortVlan(Bridging::VlanIdOrNone(vlanId), vlanDomain), policyId);
+          f.set->entryIs(LabelSharing::PortVlan(Bridging::VlanIdOrNone(vlanId), vlanDomain),
+                         policyId);
        });
 }
 

@@ -26,55 +26,86 @@ std::uint32_t kiteAclLabel(TcamSharingPolicyId p) {
 }
 
 void showVlanCells(porlet::Printer& printer, PortVlan key) {
-   printer.addFrills(" %6d", int{key.vlanId.value()});
-   printer.addFrills(" %6d", int{key.vlanDomain});
+   printer.addFrills(" %6d %6d", int{key.vlanId.value()}, int{key.vlanDomain});
+}
+
+// fmtHex's text in place, for the cells of a row: "%#0*llx" for a non-zero
+// value, "0x%0*x" with width - 2 for zero (which "%#x" would write without
+// its prefix): "0x", then the digits zero-padded to width characters in all.
+struct HexCell {
+   char text[24];
+   HexCell(std::uint64_t value, int width) noexcept {
+      char digits[16];
+      int n = 0;
+      do {
+         digits[n++] = "0123456789abcdef"[value & 0xf];
+         value >>= 4;
+      } while (value);
+      char* out = text;
+      *out++ = '0';
+      *out++ = 'x';
+      for (int zeros = width - 2 - n; zeros > 0; --zeros) *out++ = '0';
+      while (n) *out++ = digits[--n];
+      *out = '\0';
+   }
+};
+
+// The label cells of a layout, after the policy cell when one is given: one
+// row call for the lot.
+void policyCells(porlet::Printer& printer, const char* policyCell, bool isKite,
+                 TcamSharingPolicyId policyId, const VelkTcam::ISemData& isemData) {
+   if (isKite) {
+      const HexCell qos(label(isemData, ISemFeatureType::qos), 4);
+      const HexCell pbr(label(isemData, ISemFeatureType::pbr), 4);
+      const HexCell kite(kiteAclLabel(policyId), 4);
+      const HexCell flowspec(label(isemData, ISemFeatureType::flowspec), 4);
+      if (policyCell) {
+         printer.addFrills(" %10s <%4s, %4s, %4s, %8s>", policyCell, qos.text, pbr.text, kite.text,
+                           flowspec.text);
+      } else {
+         printer.addFrills(" <%4s, %4s, %4s, %8s>", qos.text, pbr.text, kite.text, flowspec.text);
+      }
+      return;
+   }
+   const bool l3 = isemData.l3Flood;
+   const auto cell = [&](ISemFeatureType f, bool shown, int width) {
+      return HexCell(shown ? label(isemData, f) : 0, width);
+   };
+   const HexCell qos = cell(ISemFeatureType::qos, !l3, 4);
+   const HexCell pbr = cell(ISemFeatureType::pbr, !l3, 4);
+   const HexCell v4 = cell(ISemFeatureType::v4, !l3, 4);
+   const HexCell v6 = cell(ISemFeatureType::v6, !l3, 3);
+   const HexCell valid(v6Valid(policyId), 3);
+   const HexCell egress = cell(ISemFeatureType::v6Egress, l3, 5);
+   const HexCell flowspec = cell(ISemFeatureType::flowspec, !l3, 4);
+   if (policyCell) {
+      printer.addFrills(" %10s <%4s, %4s, %4s, %3s, %7s, %8s, %8s>", policyCell, qos.text, pbr.text,
+                        v4.text, v6.text, valid.text, egress.text, flowspec.text);
+   } else {
+      printer.addFrills(" <%4s, %4s, %4s, %3s, %7s, %8s, %8s>", qos.text, pbr.text, v4.text,
+                        v6.text, valid.text, egress.text, flowspec.text);
+   }
 }
 
 }  // namespace
 
-// What "%#0*llx" writes for a non-zero value and "0x%0*x" (width - 2) for
-// zero, which "%#x" would write without its prefix: "0x", then the digits
-// zero-padded to width characters in all, at least one digit.
 Pindle::String fmtHex(std::uint64_t value, int width) {
-   char digits[16];
-   int n = 0;
-   do {
-      digits[n++] = "0123456789abcdef"[value & 0xf];
-      value >>= 4;
-   } while (value);
-   const int zeros = width - 2 > n ? width - 2 - n : 0;
-   Pindle::String text("0x");
-   text.append(static_cast<std::size_t>(zeros), '0');
-   while (n) text.push_back(digits[--n]);
-   return text;
+   return HexCell(value, width).text;
 }
 
 void showMismatch(porlet::Printer& printer, bool, TcamSharingPolicyId expected) {
    printer.addFrills("                                                  ^^^^^^^^^^expected %s\n",
-                     fmtHex(expected.value, 10).c_str());
+                     HexCell(expected.value, 10).text);
 }
 
 void showNonKitePolicyFieldsText(porlet::Printer& printer, TcamSharingPolicyId policyId,
                                  VelkTcam::ISemData& isemData) {
-   const bool l3 = isemData.l3Flood;
-   const auto cell = [&](ISemFeatureType f, bool shown, int width) {
-      return fmtHex(shown ? label(isemData, f) : 0, width);
-   };
-   printer.addFrills(
-       " <%4s, %4s, %4s, %3s, %7s, %8s, %8s>", cell(ISemFeatureType::qos, !l3, 4).c_str(),
-       cell(ISemFeatureType::pbr, !l3, 4).c_str(), cell(ISemFeatureType::v4, !l3, 4).c_str(),
-       cell(ISemFeatureType::v6, !l3, 3).c_str(), fmtHex(v6Valid(policyId), 3).c_str(),
-       cell(ISemFeatureType::v6Egress, l3, 5).c_str(),
-       cell(ISemFeatureType::flowspec, !l3, 4).c_str());
+   policyCells(printer, nullptr, false, policyId, isemData);
 }
 
 void showKitePolicyFieldsText(porlet::Printer& printer, TcamSharingPolicyId policyId,
                               VelkTcam::ISemData& isemData) {
-   printer.addFrills(" <%4s, %4s, %4s, %8s>",
-                     fmtHex(label(isemData, ISemFeatureType::qos), 4).c_str(),
-                     fmtHex(label(isemData, ISemFeatureType::pbr), 4).c_str(),
-                     fmtHex(kiteAclLabel(policyId), 4).c_str(),
-                     fmtHex(label(isemData, ISemFeatureType::flowspec), 4).c_str());
+   policyCells(printer, nullptr, true, policyId, isemData);
 }
 
 void showPolicyText(porlet::Printer& printer, bool isKite, TcamSharingPolicyId policyId,
@@ -83,12 +114,7 @@ void showPolicyText(porlet::Printer& printer, bool isKite, TcamSharingPolicyId p
       showPolicyMissingText(printer, isKite);
       return;
    }
-   printer.addFrills(" %10s", fmtHex(policyId.value, 10).c_str());
-   if (isKite) {
-      showKitePolicyFieldsText(printer, policyId, isemData);
-   } else {
-      showNonKitePolicyFieldsText(printer, policyId, isemData);
-   }
+   policyCells(printer, HexCell(policyId.value, 10).text, isKite, policyId, isemData);
 }
 
 void showPolicyMissingText(porlet::Printer& printer, bool isKite) {
@@ -161,8 +187,9 @@ void showMissingRequestText(porlet::Printer& printer) {
 
 void showIsemEntryMissingRequestText(porlet::Printer& printer, bool isKite, PortVlan portVlan,
                                      TcamSharingPolicyId policyId, VelkTcam::ISemData& isemData) {
-   showMissingRequestText(printer);
-   showVlanCells(printer, portVlan);
+   // The missing request cells and the VLAN cells in one call.
+   printer.addFrills(" ?                  ?        ?  %6d %6d", int{portVlan.vlanId.value()},
+                     int{portVlan.vlanDomain});
    showPolicyText(printer, isKite, policyId, isemData);
 }
 

@@ -6,7 +6,7 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {&velkSystemStatusPart,      &mdbStatusPart,
+const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
                                 &globalTpidProfileConfigPart, &subIntfConfigDirPart,
                                 &vlanDomainStatusPart,        &tcamSharingConfigPart};
 

@@ -28,8 +28,8 @@ bool writeSubIntfs(const Lab& lab, std::ostream& out) {
    out << "{\"intfConfig\": [";
    const char* comma = "";
    for (const auto& [intf, config] : lab.subIntfConfigDir->intfConfig()) {
-      out << comma << "{\"intf\": \"" << intf.stringValue() << "\", \"dot1q\": {\"outerTag\": "
-          << config->dot1qEncap().outerTag << "}}";
+      out << comma << "{\"intf\": \"" << intf.stringValue()
+          << "\", \"dot1q\": {\"outerTag\": " << config->dot1qEncap().outerTag << "}}";
       comma = ",\n    ";
    }
    out << "]}";
@@ -52,8 +52,9 @@ bool writeDomains(const Lab& lab, std::ostream& out) {
    const char* comma = "";
    for (const auto& [map, data] : lab.vlanDomainStatus->vlanDomain()) {
       out << comma << "{\"portMap\": {\"fap\": " << map.fapId << ", \"fapPort\": " << map.fapPortId
-          << ", \"core\": " << map.localCoreId << "}, \"ingressVlanDomain\": "
-          << data.ingressVlanDomain << ", \"egressVlanDomain\": " << data.egressVlanDomain << "}";
+          << ", \"core\": " << map.localCoreId
+          << "}, \"ingressVlanDomain\": " << data.ingressVlanDomain
+          << ", \"egressVlanDomain\": " << data.egressVlanDomain << "}";
       comma = ",\n    ";
    }
    out << "]}";
