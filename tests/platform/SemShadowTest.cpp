@@ -265,7 +265,9 @@ TEST(SemShadowMalformed, RegionsTablesAndEntries) {
    const MalformedCase cases[] = {
        {"intact", [](auto&) {}, 0, 0, 2, 3, true, true},
        {"bad magic", [](auto& r) { put(r, sr::magicAt, 0x53454d53); }, 0, 0, 0, 0, false, false},
-       {"bad version", [](auto& r) { put(r, sr::versionAt, 2); }, 0, 0, 0, 0, false, false},
+       {"previous version", [](auto& r) { put(r, sr::versionAt, 1); }, 0, 0, 0, 0, false, false},
+       {"later version", [](auto& r) { put(r, sr::versionAt, sr::version + 1); }, 0, 0, 0, 0, false,
+        false},
        {"region larger than the chunk",
         [](auto& r) { put(r, sr::regionSizeAt, static_cast<std::uint32_t>(r.size() + 65)); }, 0,
         1 << 20, 0, 0, false, false},
@@ -324,7 +326,8 @@ TEST(SemShadowMalformed, RegionsTablesAndEntries) {
            const auto slots =
                tableField(r, 0, 0) + get(r, tableField(r, 0, sr::tableSlotsOffsetAt));
            for (std::uint32_t s = 0; s < get(r, tableField(r, 0, sr::tableSlotCountAt)); ++s)
-              if (get(r, slots + 4 * s) != sr::emptySlot) put(r, slots + 4 * s, 0xfffffff0);
+              if (const auto w = get(r, slots + 4 * s); w != sr::emptySlot)
+                 put(r, slots + 4 * s, (w & ~sr::slotIndexMask) | 0xfffff0);
         },
         0, 0, 2, 3, false, true},
        {"probe limit past the slots",
@@ -347,6 +350,90 @@ TEST(SemShadowMalformed, RegionsTablesAndEntries) {
       auto reader = semShadowTableReaderFactory(shadow->table(4));
       for (const auto& w : walkAll(shadow->table(4)))
          for (unsigned f = 0; f < 128; ++f) (void)reader->payload(FapId(f), SemKey(w.key, 4));
+   }
+}
+
+// Keys whose hashes share the tag and the home slot: written by the writer,
+// each reads its own entry, and an absent key of that tag reads as absent.
+TEST(SemShadowReader, TagCollisions) {
+   constexpr std::uint64_t slotMask = 7;  // three entries: eight slots
+   const SemKeyWords first{0x1000, 0x7, 0, 0};
+   const std::uint64_t firstHash = sr::keyHash(first);
+   std::vector<SemKeyWords> sameTag, otherTag;
+   for (std::uint32_t n = 1; n < 1'000'000 && (sameTag.size() < 2 || otherTag.empty()); ++n) {
+      const SemKeyWords k{0x1000 + n, 0x7, 0, 0};
+      const std::uint64_t h = sr::keyHash(k);
+      if ((h & slotMask) != (firstHash & slotMask)) continue;
+      (sr::slotTag(h) == sr::slotTag(firstHash) ? sameTag : otherTag).push_back(k);
+   }
+   ASSERT_EQ(sameTag.size(), 2u);
+   ASSERT_FALSE(otherTag.empty());
+   const SemKeyWords& second = sameTag[0];
+   const SemKeyWords& absent = sameTag[1];
+   const SemKeyWords& third = otherTag[0];
+
+   SemRegionWriter w;
+   w.entryIs(9, first, FapId(1), {1, 0, 0});
+   w.entryIs(9, second, FapId(1), {2, 0, 0});
+   w.entryIs(9, third, FapId(1), {3, 0, 0});
+   const auto region = w.bytes();
+   ASSERT_EQ(get(region, tableField(region, 0, sr::tableSlotCountAt)), slotMask + 1);
+   const auto shadow = shadowOver(chunkWith(region), regionAt, 1 << 20);
+   EXPECT_EQ(read(shadow, 9, first, 1), (SemPayload{1, 0, 0}));
+   EXPECT_EQ(read(shadow, 9, second, 1), (SemPayload{2, 0, 0}));
+   EXPECT_EQ(read(shadow, 9, third, 1), (SemPayload{3, 0, 0}));
+   EXPECT_EQ(read(shadow, 9, absent, 1), SemPayload{});
+}
+
+// Slot words written by hand into table 4 of the sample region (entries
+// keyOn3And5, keyAll, keyWide; eight slots): the words given go from keyAll's
+// home slot on, every other slot is empty. The payload array right behind
+// the three entries is made to read like a fourth record holding keyAll, so
+// an index past the entry count that were read would find it.
+TEST(SemShadowMalformed, SlotWords) {
+   const std::uint64_t hash = sr::keyHash(keyAll);
+   const std::uint32_t tag = sr::slotTag(hash);
+   const std::uint32_t otherTag = (tag + 1) & 0xff;
+   auto own = [&](std::uint32_t index) { return tag << sr::slotTagShift | index; };
+   struct Case {
+      const char* what;
+      std::vector<std::uint32_t> words;
+      bool found;
+   };
+   const Case cases[] = {
+       {"its own slot", {own(1)}, true},
+       {"tag matches, another key's entry", {own(0)}, false},
+       {"tag matches another key's entry, then its own", {own(0), own(2), own(1)}, true},
+       {"another tag on its own entry", {otherTag << sr::slotTagShift | 1}, false},
+       {"another tag, then its own", {otherTag << sr::slotTagShift | 0, own(1)}, true},
+       {"index at the entry count", {own(3)}, false},
+       {"largest index", {own(0xfffffe)}, false},
+       {"index past the count, then its own", {own(3), own(0xfffffe), own(1)}, true},
+   };
+   const auto intact = sampleWriter().bytes();
+   const auto slots =
+       tableField(intact, 0, 0) + get(intact, tableField(intact, 0, sr::tableSlotsOffsetAt));
+   const std::uint32_t slotCount = get(intact, tableField(intact, 0, sr::tableSlotCountAt));
+   ASSERT_EQ(slotCount, 8u);
+   ASSERT_EQ(get(intact, tableField(intact, 0, sr::tableEntryCountAt)), 3u);
+   const auto fourth = entriesAt(intact, 0) + 3 * sr::entrySize;
+   ASSERT_EQ(
+       get(intact, tableField(intact, 0, sr::tablePayloadsOffsetAt)) + tableField(intact, 0, 0),
+       fourth);
+   for (const auto& c : cases) {
+      auto region = intact;
+      for (unsigned w = 0; w < 4; ++w) {
+         put(region, fourth + sr::entryKeyAt + 4 * w, keyAll[w]);
+         put(region, fourth + sr::entryMaskAt + 4 * w, 0xffffffff);
+      }
+      put(region, tableField(region, 0, sr::tableMaxProbeAt), slotCount);
+      for (std::uint32_t s = 0; s < slotCount; ++s) put(region, slots + 4 * s, sr::emptySlot);
+      for (std::size_t k = 0; k < c.words.size(); ++k)
+         put(region, slots + 4 * ((hash + k) & (slotCount - 1)), c.words[k]);
+      const auto shadow =
+          shadowOver(chunkWith(region), regionAt, SemShadowConstants::tableManagerAllowedSize({}));
+      EXPECT_EQ(read(shadow, 4, keyAll, 0), c.found ? (SemPayload{0x70, 0x1, 0x2}) : SemPayload{})
+          << c.what;
    }
 }
 

@@ -10,7 +10,7 @@
 namespace Hardware::VelkTunnel::semRegion {
 
 inline constexpr std::uint32_t magic = 0x53454d52;
-inline constexpr std::uint32_t version = 1;
+inline constexpr std::uint32_t version = 2;
 
 // Region header.
 inline constexpr std::uint64_t headerSize = 32;
@@ -36,8 +36,14 @@ inline constexpr std::uint64_t tableEntriesOffsetAt = 20;
 inline constexpr std::uint64_t tablePayloadsOffsetAt = 24;
 inline constexpr std::uint64_t tablePayloadCountAt = 28;
 
-// A slot holds an entry's index, or emptySlot.
+// A slot word holds a tag, the top byte of the entry key's hash, above the
+// entry's index, or emptySlot. A lookup reads the entry only when the tag
+// matches, so an absent key usually costs no entry read.
 inline constexpr std::uint32_t emptySlot = 0xffffffff;
+inline constexpr unsigned slotTagShift = 24;
+inline constexpr std::uint32_t slotIndexMask = 0x00ffffff;
+// A table holds fewer entries than this, so no entry's slot word is emptySlot.
+inline constexpr std::uint64_t entryCountLimit = slotIndexMask;
 
 // Entry record, fixed size so that a walk computes every entry's place: key
 // words w0..w3, FAP mask words m0..m3 (FAP f is bit f % 32 of m[f / 32]), the
@@ -64,6 +70,15 @@ constexpr std::uint64_t keyHash(const SemKeyWords& w) noexcept {
    h *= 0xd6e8feb86659fd93ull;
    h ^= h >> 32;
    return h;
+}
+
+// The tag of a key hash: its top byte, which the slot choice never uses (a
+// table has at most 2^25 slots).
+constexpr std::uint32_t slotTag(std::uint64_t hash) noexcept {
+   return static_cast<std::uint32_t>(hash >> 56);
+}
+constexpr std::uint32_t slotWord(std::uint64_t hash, std::uint32_t index) noexcept {
+   return slotTag(hash) << slotTagShift | (index & slotIndexMask);
 }
 
 }  // namespace Hardware::VelkTunnel::semRegion

@@ -75,6 +75,8 @@ std::vector<std::byte> SemRegionWriter::bytes() const {
    for (const auto& [keyType, table] : tables_) {
       const std::uint64_t tableAt = out.size();
       const std::uint64_t count = table.size();
+      if (count >= entryCountLimit)
+         throw std::length_error("exact-match table with too many entries for a slot word");
       const std::uint64_t slotCount = count ? std::bit_ceil(2 * count) : 0;
 
       Out entries, payloads;
@@ -110,13 +112,14 @@ std::vector<std::byte> SemRegionWriter::bytes() const {
       std::uint64_t maxProbe = 0;
       std::uint32_t index = 0;
       for (const auto& [key, e] : table) {
-         std::uint64_t s = keyHash(key) & (slotCount - 1);
+         const std::uint64_t hash = keyHash(key);
+         std::uint64_t s = hash & (slotCount - 1);
          std::uint64_t probes = 1;
          while (slots[s] != emptySlot) {
             s = (s + 1) & (slotCount - 1);
             ++probes;
          }
-         slots[s] = index++;
+         slots[s] = slotWord(hash, index++);
          if (probes > maxProbe) maxProbe = probes;
       }
 

@@ -28,7 +28,8 @@ public:
    void allFapsEntryIs(SemKeyType keyType, const SemKeyWords& key, const SemPayload& payload);
 
    // The region: header, directory in ascending key type, tables with entries
-   // in ascending key words. Throws std::length_error past 4 GiB.
+   // in ascending key words. Throws std::length_error past 4 GiB, or for a
+   // table of semRegion::entryCountLimit entries or more.
    std::vector<std::byte> bytes() const;
 
 private:

@@ -91,10 +91,15 @@ class SemShadowTable : public Pindle::Node {
    std::uint64_t find(const SemKeyWords& key) const noexcept {
       if (!slotCount_) return npos;
       const std::uint64_t mask = slotCount_ - 1;
-      std::uint64_t s = semRegion::keyHash(key) & mask;
+      const std::uint64_t hash = semRegion::keyHash(key);
+      const std::uint32_t tag = semRegion::slotTag(hash);
+      std::uint64_t s = hash & mask;
       for (std::uint64_t probe = 0; probe < maxProbe_; ++probe, s = (s + 1) & mask) {
-         const std::uint32_t i = wordAt(slots_, 4 * s);
-         if (i == semRegion::emptySlot) return npos;
+         const std::uint32_t w = wordAt(slots_, 4 * s);
+         if (w == semRegion::emptySlot) return npos;
+         if (w >> semRegion::slotTagShift != tag) continue;
+         // entryHasKey is false for an index past the last entry.
+         const std::uint32_t i = w & semRegion::slotIndexMask;
          if (entryHasKey(i, key)) return i;
       }
       return npos;
