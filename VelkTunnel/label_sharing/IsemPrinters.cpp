@@ -50,41 +50,54 @@ struct HexCell {
    }
 };
 
-// The label cells of a layout, after the policy cell when one is given: one
-// row call for the lot.
-void policyCells(porlet::Printer& printer, const char* policyCell, bool isKite,
+// The label cells of a layout, after the policy cell (" %10s") when one is
+// given, laid out as their formats lay them out (" <%4s, %4s, ...>": each
+// cell right-justified in its width) and written with one row call.
+class CellRow {
+public:
+   void cell(const char* before, const HexCell& c, int width) {
+      while (*before) *out_++ = *before++;
+      const char* text = c.text;
+      int n = 0;
+      while (text[n]) ++n;
+      for (int pad = width - n; pad > 0; --pad) *out_++ = ' ';
+      for (int i = 0; i < n; ++i) *out_++ = text[i];
+   }
+   void write(porlet::Printer& printer) {
+      *out_++ = '>';
+      *out_ = '\0';
+      printer.addFrills("%s", row_);
+   }
+
+private:
+   char row_[160];
+   char* out_ = row_;
+};
+
+void policyCells(porlet::Printer& printer, const HexCell* policyCell, bool isKite,
                  TcamSharingPolicyId policyId, const VelkTcam::ISemData& isemData) {
+   CellRow row;
+   if (policyCell) row.cell(" ", *policyCell, 10);
    if (isKite) {
-      const HexCell qos(label(isemData, ISemFeatureType::qos), 4);
-      const HexCell pbr(label(isemData, ISemFeatureType::pbr), 4);
-      const HexCell kite(kiteAclLabel(policyId), 4);
-      const HexCell flowspec(label(isemData, ISemFeatureType::flowspec), 4);
-      if (policyCell) {
-         printer.addFrills(" %10s <%4s, %4s, %4s, %8s>", policyCell, qos.text, pbr.text, kite.text,
-                           flowspec.text);
-      } else {
-         printer.addFrills(" <%4s, %4s, %4s, %8s>", qos.text, pbr.text, kite.text, flowspec.text);
-      }
+      row.cell(" <", HexCell(label(isemData, ISemFeatureType::qos), 4), 4);
+      row.cell(", ", HexCell(label(isemData, ISemFeatureType::pbr), 4), 4);
+      row.cell(", ", HexCell(kiteAclLabel(policyId), 4), 4);
+      row.cell(", ", HexCell(label(isemData, ISemFeatureType::flowspec), 4), 8);
+      row.write(printer);
       return;
    }
    const bool l3 = isemData.l3Flood;
    const auto cell = [&](ISemFeatureType f, bool shown, int width) {
       return HexCell(shown ? label(isemData, f) : 0, width);
    };
-   const HexCell qos = cell(ISemFeatureType::qos, !l3, 4);
-   const HexCell pbr = cell(ISemFeatureType::pbr, !l3, 4);
-   const HexCell v4 = cell(ISemFeatureType::v4, !l3, 4);
-   const HexCell v6 = cell(ISemFeatureType::v6, !l3, 3);
-   const HexCell valid(v6Valid(policyId), 3);
-   const HexCell egress = cell(ISemFeatureType::v6Egress, l3, 5);
-   const HexCell flowspec = cell(ISemFeatureType::flowspec, !l3, 4);
-   if (policyCell) {
-      printer.addFrills(" %10s <%4s, %4s, %4s, %3s, %7s, %8s, %8s>", policyCell, qos.text, pbr.text,
-                        v4.text, v6.text, valid.text, egress.text, flowspec.text);
-   } else {
-      printer.addFrills(" <%4s, %4s, %4s, %3s, %7s, %8s, %8s>", qos.text, pbr.text, v4.text,
-                        v6.text, valid.text, egress.text, flowspec.text);
-   }
+   row.cell(" <", cell(ISemFeatureType::qos, !l3, 4), 4);
+   row.cell(", ", cell(ISemFeatureType::pbr, !l3, 4), 4);
+   row.cell(", ", cell(ISemFeatureType::v4, !l3, 4), 4);
+   row.cell(", ", cell(ISemFeatureType::v6, !l3, 3), 3);
+   row.cell(", ", HexCell(v6Valid(policyId), 3), 7);
+   row.cell(", ", cell(ISemFeatureType::v6Egress, l3, 5), 8);
+   row.cell(", ", cell(ISemFeatureType::flowspec, !l3, 4), 8);
+   row.write(printer);
 }
 
 }  // namespace
@@ -114,7 +127,8 @@ void showPolicyText(porlet::Printer& printer, bool isKite, TcamSharingPolicyId p
       showPolicyMissingText(printer, isKite);
       return;
    }
-   policyCells(printer, HexCell(policyId.value, 10).text, isKite, policyId, isemData);
+   const HexCell policyCell(policyId.value, 10);
+   policyCells(printer, &policyCell, isKite, policyId, isemData);
 }
 
 void showPolicyMissingText(porlet::Printer& printer, bool isKite) {

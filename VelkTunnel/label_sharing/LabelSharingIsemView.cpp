@@ -70,12 +70,14 @@ RequestOnly inProgress(const TcamSharingRequest& request, const PortVlanLookup& 
 
 }  // namespace
 
-// Matching reads the entry set and the requests in place: a key is matched
+// Each view owns the FAP's requests (the command moves them in) and the
+// entity's set stays as it is. Matching reads both in place: a key is matched
 // when both hold it, an entry is entry-only when no request has its key, a
 // resolved request is request-only when no entry has its key. Neither is
 // changed.
 void showIsemForFapText(const CliHelper& c, porlet::Printer& printer, Velk::FapId fapId,
-                        bool isKite, FapRequests fapRequests) {
+                        bool isKite,
+                        FapRequests fapRequests) {  // NOLINT(performance-unnecessary-value-param)
    VelkTcam::ISemData isem =
        VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getISemData(fapId);
    std::string fapName;
@@ -152,7 +154,8 @@ void showIsemForFapText(const CliHelper& c, porlet::Printer& printer, Velk::FapI
 }
 
 void showIsemForFapJson(const CliHelper& c, porlet::Printer& printer, Velk::FapId fapId,
-                        bool isKite, FapRequests fapRequests) {
+                        bool isKite,
+                        FapRequests fapRequests) {  // NOLINT(performance-unnecessary-value-param)
    printer.addAttributesJson(porlet::Attr32Info("fapId", fapId),
                              porlet::BoolAttrInfo("isKite", isKite));
    VelkTcam::ISemData isem =
