@@ -8,7 +8,9 @@
 //
 //   const bool r = velkbench::requireViewRatios(
 //       {"tpid", "showTpid", handTpids, textLimit, jsonLimit, growthLimit(large, small)});
-// registers tpid_text_vs_hand, tpid_json_vs_hand and tpid_growth_full_vs_small.
+// registers tpid_text_vs_hand, tpid_json_vs_hand and tpid_growth_full_vs_small; a view
+// with other arguments gives them (arguments), and a growth ratio of another lab its
+// lab and name (growthLab, growthName).
 
 #include <unistd.h>
 
@@ -34,7 +36,7 @@ using ViewArguments = std::function<std::vector<void*>(std::uint8_t& format)>;
 
 struct ViewBenchSpec {
    std::string name;    // the ratios' prefix
-   std::string member;  // the view's member, called with the output format alone
+   std::string member;  // the view's member, called with the output format (see arguments)
    HandView hand;
    double textLimit;
    double jsonLimit;

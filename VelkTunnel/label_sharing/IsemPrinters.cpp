@@ -50,40 +50,56 @@ struct HexCell {
    }
 };
 
-// The label cells of a layout, after the policy cell (" %10s") when one is
-// given, laid out as their formats lay them out (" <%4s, %4s, ...>": each
-// cell right-justified in its width) and written with one row call.
+// A row's cells laid out as their formats lay them out (" %6d", " %10s",
+// " <%4s, %4s, ...>", " %-13s": each cell justified in its width, a longer
+// one whole) and written with one row call.
 class CellRow {
 public:
+   void text(const char* t) {
+      while (*t && out_ < end_) *out_++ = *t++;
+   }
+   void text(const std::string& t, int width) {
+      for (char c : t)
+         if (out_ < end_) *out_++ = c;
+      for (int pad = width - static_cast<int>(t.size()); pad > 0 && out_ < end_; --pad)
+         *out_++ = ' ';
+   }
    void cell(const char* before, const HexCell& c, int width) {
-      while (*before) *out_++ = *before++;
-      const char* text = c.text;
+      text(before);
       int n = 0;
-      while (text[n]) ++n;
-      for (int pad = width - n; pad > 0; --pad) *out_++ = ' ';
-      for (int i = 0; i < n; ++i) *out_++ = text[i];
+      while (c.text[n]) ++n;
+      for (int pad = width - n; pad > 0 && out_ < end_; --pad) *out_++ = ' ';
+      text(c.text);
+   }
+   void number(unsigned v, int width) {
+      char digits[12];
+      int n = 0;
+      do {
+         digits[n++] = static_cast<char>('0' + v % 10);
+         v /= 10;
+      } while (v);
+      for (int pad = width - n; pad > 0 && out_ < end_; --pad) *out_++ = ' ';
+      while (n && out_ < end_) *out_++ = digits[--n];
    }
    void write(porlet::Printer& printer) {
-      *out_++ = '>';
       *out_ = '\0';
       printer.addFrills("%s", row_);
    }
 
 private:
-   char row_[160];
+   char row_[256];
    char* out_ = row_;
+   char* const end_ = row_ + sizeof row_ - 1;
 };
 
-void policyCells(porlet::Printer& printer, const HexCell* policyCell, bool isKite,
-                 TcamSharingPolicyId policyId, const VelkTcam::ISemData& isemData) {
-   CellRow row;
-   if (policyCell) row.cell(" ", *policyCell, 10);
+void labelCells(CellRow& row, bool isKite, TcamSharingPolicyId policyId,
+                const VelkTcam::ISemData& isemData) {
    if (isKite) {
       row.cell(" <", HexCell(label(isemData, ISemFeatureType::qos), 4), 4);
       row.cell(", ", HexCell(label(isemData, ISemFeatureType::pbr), 4), 4);
       row.cell(", ", HexCell(kiteAclLabel(policyId), 4), 4);
       row.cell(", ", HexCell(label(isemData, ISemFeatureType::flowspec), 4), 8);
-      row.write(printer);
+      row.text(">");
       return;
    }
    const bool l3 = isemData.l3Flood;
@@ -97,6 +113,57 @@ void policyCells(porlet::Printer& printer, const HexCell* policyCell, bool isKit
    row.cell(", ", HexCell(v6Valid(policyId), 3), 7);
    row.cell(", ", cell(ISemFeatureType::v6Egress, l3, 5), 8);
    row.cell(", ", cell(ISemFeatureType::flowspec, !l3, 4), 8);
+   row.text(">");
+}
+
+// The policy cell and the label cells, or the missing-policy text.
+void policyCells(CellRow& row, bool isKite, TcamSharingPolicyId policyId,
+                 const VelkTcam::ISemData& isemData) {
+   if (policyId.value == 0) {
+      row.text(isKite ? missingPolicyKite : missingPolicyNonKite);
+      return;
+   }
+   row.cell(" ", HexCell(policyId.value, 10), 10);
+   labelCells(row, isKite, policyId, isemData);
+}
+
+void vlanCells(CellRow& row, PortVlan key) {
+   row.text(" ");
+   row.number(key.vlanId.value(), 6);
+   row.text(" ");
+   row.number(key.vlanDomain, 6);
+}
+
+// " %-13s  %2d  %4d ", as showRequestText writes it.
+void requestCells(CellRow& row, const TcamSharingRequest& request) {
+   row.text(" ");
+   row.text(request.intfId.shortName(), 13);
+   row.text("  ");
+   row.number(request.fapId, 2);
+   row.text("  ");
+   row.number(request.l3FloodPortVlanId, 4);
+   row.text(" ");
+}
+
+void entryWithRequest(porlet::Printer& printer, bool isKite, const TcamSharingRequest& request,
+                      PortVlan portVlan, TcamSharingPolicyId policyId,
+                      const VelkTcam::ISemData& isemData, bool lineEnd) {
+   CellRow row;
+   requestCells(row, request);
+   vlanCells(row, portVlan);
+   policyCells(row, isKite, policyId, isemData);
+   if (lineEnd) row.text("\n");
+   row.write(printer);
+}
+
+void entryMissingRequest(porlet::Printer& printer, bool isKite, PortVlan portVlan,
+                         TcamSharingPolicyId policyId, const VelkTcam::ISemData& isemData,
+                         bool lineEnd) {
+   CellRow row;
+   row.text(" ?                  ?        ? ");
+   vlanCells(row, portVlan);
+   policyCells(row, isKite, policyId, isemData);
+   if (lineEnd) row.text("\n");
    row.write(printer);
 }
 
@@ -113,22 +180,23 @@ void showMismatch(porlet::Printer& printer, bool, TcamSharingPolicyId expected) 
 
 void showNonKitePolicyFieldsText(porlet::Printer& printer, TcamSharingPolicyId policyId,
                                  VelkTcam::ISemData& isemData) {
-   policyCells(printer, nullptr, false, policyId, isemData);
+   CellRow row;
+   labelCells(row, false, policyId, isemData);
+   row.write(printer);
 }
 
 void showKitePolicyFieldsText(porlet::Printer& printer, TcamSharingPolicyId policyId,
                               VelkTcam::ISemData& isemData) {
-   policyCells(printer, nullptr, true, policyId, isemData);
+   CellRow row;
+   labelCells(row, true, policyId, isemData);
+   row.write(printer);
 }
 
 void showPolicyText(porlet::Printer& printer, bool isKite, TcamSharingPolicyId policyId,
                     VelkTcam::ISemData& isemData) {
-   if (policyId.value == 0) {
-      showPolicyMissingText(printer, isKite);
-      return;
-   }
-   const HexCell policyCell(policyId.value, 10);
-   policyCells(printer, &policyCell, isKite, policyId, isemData);
+   CellRow row;
+   policyCells(row, isKite, policyId, isemData);
+   row.write(printer);
 }
 
 void showPolicyMissingText(porlet::Printer& printer, bool isKite) {
@@ -180,9 +248,13 @@ void showFapHeader(porlet::Printer& printer, bool isKite, const char* fapName, V
 void showEntryWithRequestText(porlet::Printer& printer, bool isKite, TcamSharingRequest request,
                               PortVlan portVlan, TcamSharingPolicyId policyId,
                               VelkTcam::ISemData& isemData) {
-   showRequestText(printer, request);
-   showVlanCells(printer, portVlan);
-   showPolicyText(printer, isKite, policyId, isemData);
+   entryWithRequest(printer, isKite, request, portVlan, policyId, isemData, false);
+}
+
+void showEntryWithRequestLine(porlet::Printer& printer, bool isKite, TcamSharingRequest request,
+                              PortVlan portVlan, TcamSharingPolicyId policyId,
+                              VelkTcam::ISemData& isemData) {
+   entryWithRequest(printer, isKite, request, portVlan, policyId, isemData, true);
 }
 
 void showIsemEntryWithRequestMismatchText(porlet::Printer& printer, bool isKite,
@@ -190,8 +262,7 @@ void showIsemEntryWithRequestMismatchText(porlet::Printer& printer, bool isKite,
                                           TcamSharingPolicyId policyId,
                                           TcamSharingPolicyId expected,
                                           VelkTcam::ISemData& isemData) {
-   showEntryWithRequestText(printer, isKite, request, portVlan, policyId, isemData);
-   printer.addFrills("\n");
+   showEntryWithRequestLine(printer, isKite, request, portVlan, policyId, isemData);
    showMismatch(printer, isKite, expected);
 }
 
@@ -201,10 +272,12 @@ void showMissingRequestText(porlet::Printer& printer) {
 
 void showIsemEntryMissingRequestText(porlet::Printer& printer, bool isKite, PortVlan portVlan,
                                      TcamSharingPolicyId policyId, VelkTcam::ISemData& isemData) {
-   // The missing request cells and the VLAN cells in one call.
-   printer.addFrills(" ?                  ?        ?  %6d %6d", int{portVlan.vlanId.value()},
-                     int{portVlan.vlanDomain});
-   showPolicyText(printer, isKite, policyId, isemData);
+   entryMissingRequest(printer, isKite, portVlan, policyId, isemData, false);
+}
+
+void showIsemEntryMissingRequestLine(porlet::Printer& printer, bool isKite, PortVlan portVlan,
+                                     TcamSharingPolicyId policyId, VelkTcam::ISemData& isemData) {
+   entryMissingRequest(printer, isKite, portVlan, policyId, isemData, true);
 }
 
 void showRequestWithVlanText(porlet::Printer& printer, bool isKite, TcamSharingRequest request,

@@ -57,6 +57,13 @@ void showIsemEntryWithRequestMismatchText(porlet::Printer& printer, bool isKite,
                                           TcamSharingPolicyId policyId,
                                           TcamSharingPolicyId expected,
                                           VelkTcam::ISemData& isemData);
+// The same rows with their line end, each written with one call: the rows of
+// the ISEM check's text view.
+void showEntryWithRequestLine(porlet::Printer& printer, bool isKite, TcamSharingRequest request,
+                              PortVlan portVlan, TcamSharingPolicyId policyId,
+                              VelkTcam::ISemData& isemData);
+void showIsemEntryMissingRequestLine(porlet::Printer& printer, bool isKite, PortVlan portVlan,
+                                     TcamSharingPolicyId policyId, VelkTcam::ISemData& isemData);
 void showMissingRequestText(porlet::Printer& printer);
 void showIsemEntryMissingRequestText(porlet::Printer& printer, bool isKite, PortVlan portVlan,
                                      TcamSharingPolicyId policyId, VelkTcam::ISemData& isemData);

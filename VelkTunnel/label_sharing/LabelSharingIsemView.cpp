@@ -108,8 +108,7 @@ void showIsemForFapText(const CliHelper& c, porlet::Printer& printer, Velk::FapI
       }
       const TcamSharingPolicyId expected = configuredPolicy(c, isKite, k.request);
       load(isem, key.vlanDomain, policyId->value & payloadBits);
-      showEntryWithRequestText(printer, isKite, k.request, key, *policyId, isem);
-      printer.addFrills("\n");
+      showEntryWithRequestLine(printer, isKite, k.request, key, *policyId, isem);
       if (*policyId != expected) showMismatch(printer, isKite, expected);
    }
 
@@ -119,8 +118,7 @@ void showIsemForFapText(const CliHelper& c, porlet::Printer& printer, Velk::FapI
       if (!titled) printer.addFrills(" Isem entries with no matching request:\n");
       titled = true;
       load(isem, key.vlanDomain, policyId.value & payloadBits);
-      showIsemEntryMissingRequestText(printer, isKite, key, policyId, isem);
-      printer.addFrills("\n");
+      showIsemEntryMissingRequestLine(printer, isKite, key, policyId, isem);
    }
 
    std::vector<RequestOnly> pending;
