@@ -55,6 +55,11 @@ demo: build
 	$(VELK_SHOW) --format json showLabelSharingIsem showShadow 1
 	$(VELK_SHOW) fapIsKite 1
 	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingIsem showShadow all
+	$(VELK_SHOW) vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
+	$(VELK_SHOW) vtepToFecTable
+	$(VELK_SHOW) --state examples/jericho2-lab.json vsiToVniTable
 
 clean:
 	rm -rf build

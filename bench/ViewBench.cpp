@@ -33,6 +33,9 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.subIntfConfigDir = published.lab().subIntfConfigDir;
    p.vlanDomainStatus = published.lab().vlanDomainStatus;
    p.tcamSharingConfig = published.lab().tcamSharingConfig;
+   p.tcamGrantStatus = published.lab().tcamGrantStatus;
+   p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
+   p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
@@ -54,6 +57,15 @@ public:
       if (Pindle::Inspect::inspectOperation(nullptr, &entity, *field_, Pindle::Op::call, nullptr,
                                             args.data()) != Pindle::Res::done)
          throw std::runtime_error("the dispatcher refused the view");
+   }
+   // A text-returning view without arguments: its text.
+   Pindle::String text(CliHelper& entity) const {
+      Pindle::String slot;
+      void* args[] = {nullptr};
+      if (Pindle::Inspect::inspectOperation(&slot, &entity, *field_, Pindle::Op::call, nullptr,
+                                            args) != Pindle::Res::done)
+         throw std::runtime_error("the dispatcher refused the view");
+      return slot;
    }
 
 private:
@@ -103,7 +115,47 @@ Unit handUnit(const HandView& hand, const velklab::LabSpec& lab, Agent::OutputFo
    return [hand, lab, format] { hand(publishedLab(lab).lab(), format, devNull()); };
 }
 
+// A text view's unit: the view on an entity made once; the text is dropped.
+Unit textViewUnit(const ViewCall& view, const velklab::LabSpec& lab) {
+   return [view, lab, entity = CliHelper::Ptr()]() mutable {
+      if (!entity) entity = labEntity(publishedLab(lab), devNull());
+      benchmark::DoNotOptimize(view.text(*entity));
+   };
+}
+
+// Why the text view's text differs from the hand writer's on a lab; empty when equal.
+std::string textDiffers(const HandText& hand, const ViewCall& view,
+                        const velklab::PublishedLab& lab) {
+   const std::string v = view.text(*labEntity(lab, devNull()));
+   if (v.empty()) return "the view returned no text on the " + lab.lab().spec.name + " lab";
+   if (v != hand(lab.lab()))
+      return "the view's text differs from the hand writer's on the " + lab.lab().spec.name +
+             " lab";
+   return {};
+}
+
 }  // namespace
+
+bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit) {
+   const velklab::LabSpec full = velklab::fullLab();
+   const ViewCall view(member);
+   addRatio({std::move(name), textViewUnit(view, full),
+             [hand, full] { benchmark::DoNotOptimize(hand(publishedLab(full).lab())); },
+             [=] { return textDiffers(hand, view, publishedLab(full)); }, limit});
+   return true;
+}
+
+bool requireTextViewGrowth(std::string name, std::string member, HandText hand,
+                           velklab::LabSpec large, velklab::LabSpec small, double limit) {
+   const ViewCall view(member);
+   addRatio({std::move(name), textViewUnit(view, large), textViewUnit(view, small),
+             [=] {
+                const std::string l = textDiffers(hand, view, publishedLab(large));
+                return l.empty() ? textDiffers(hand, view, publishedLab(small)) : l;
+             },
+             limit});
+   return true;
+}
 
 double growthLimit(double largeRows, double smallRows) {
    return largeRows / smallRows * (std::log2(largeRows) / std::log2(smallRows));

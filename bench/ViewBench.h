@@ -51,6 +51,17 @@ struct ViewBenchSpec {
 
 bool requireViewRatios(ViewBenchSpec spec);
 
+// A text-returning view (an operation without arguments whose text the
+// dispatcher moves into the caller's slot) against a hand writer of the same
+// text from the same rows; the texts are compared on each lab before any
+// timing.
+using HandText = std::function<std::string(const velklab::Lab&)>;
+// The view on the full lab against the hand writer.
+bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit);
+// The view's growth: on the large lab against on the small one.
+bool requireTextViewGrowth(std::string name, std::string member, HandText hand,
+                           velklab::LabSpec large, velklab::LabSpec small, double limit);
+
 // The limit of a growth ratio for a view doing n log n work in its row count:
 // the rows' ratio times the ratio of their logarithms.
 double growthLimit(double largeRows, double smallRows);

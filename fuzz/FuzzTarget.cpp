@@ -10,6 +10,7 @@
 #include "Hardware/Velk/Status.h"
 #include "Operations.h"
 #include "ShadowReads.h"
+#include "VelkTcam/GrantStatus.h"
 #include "VelkTunnel/Cli/CliHelper.h"
 
 namespace velkfuzz {
@@ -38,6 +39,10 @@ void runChunk(std::span<const std::uint8_t> input) {
    status->fapTypeIs((input[0] & 1) ? Velk::fapTypeJericho2 : Velk::fapTypeJericho);
    for (Velk::FapId f = 0; f < (input[0] >> 1 & 7); ++f) status->fapIs(f, "Fap");
    auto mdb = Pindle::make<Velk::MdbStatus>();
+   // Every bank of every TCAM database the views walk, so that the chunk's
+   // TCAM tables decide what is read.
+   auto grants = Pindle::make<VelkTcam::GrantStatus>();
+   for (VelkTcam::Database db : {57, 70, 140, 175}) grants->grantIs({2046, db}, {0xffff});
 
    std::vector<void*> args(50, nullptr);
    Pindle::String entityName = name;
@@ -47,6 +52,7 @@ void runChunk(std::span<const std::uint8_t> input) {
    args[1] = gantry.ptr();
    args[7] = status.ptr();
    args[8] = mdb.ptr();
+   args[25] = grants.ptr();
    args[37] = &fd;
    args[39] = &parser;
    VelkTunnel::CliHelper* raw = nullptr;

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "Pindle/Exceptions.h"
 #include "Pindle/Inspect.h"
 #include "Pindle/String.h"
+#include "Zonet/IpGenAddr.h"
 
 namespace velkfuzz {
 
@@ -14,6 +16,13 @@ namespace {
 
 constexpr std::string_view entityType = "Hardware::VelkTunnel::CliHelper";
 constexpr std::uint8_t formats[] = {1, 2, 0};
+constexpr std::uint32_t numbers[] = {0, 100, 5000, 0xffffffff};
+
+const std::vector<Zonet::IpGenAddr>& addresses() {
+   static const std::vector<Zonet::IpGenAddr> list = {*Zonet::IpGenAddr::parse("10.0.0.1"),
+                                                      *Zonet::IpGenAddr::parse("2001:db8::1")};
+   return list;
+}
 
 // doInit and populateGlemTables run once per input before the operations;
 // a second run would only repeat them.
@@ -69,6 +78,19 @@ void runOperations(Pindle::Node& entity) {
          // Text, JSON and one byte that is neither: the operation decides.
          for (std::uint8_t format : formats) {
             void* args[1] = {&format};
+            call(entity, *field, m, args);
+         }
+      } else if (m.params.size() == 1 && std::strcmp(m.params[0].type, "U32") == 0) {
+         // A VNI, VSI or index: the lowest, one the seeds use, the largest.
+         for (std::uint32_t value : numbers) {
+            void* args[1] = {&value};
+            call(entity, *field, m, args);
+         }
+      } else if (m.params.size() == 1 && std::strcmp(m.params[0].type, "Zonet::IpGenAddr") == 0) {
+         // The host passes IPv4 and IPv6 addresses only.
+         for (const Zonet::IpGenAddr& address : addresses()) {
+            Zonet::IpGenAddr arg = address;
+            void* args[1] = {&arg};
             call(entity, *field, m, args);
          }
       }

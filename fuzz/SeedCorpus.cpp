@@ -6,8 +6,12 @@
 
 #include "Hardware/Velk/GlemTableWriter.h"
 #include "Hardware/Velk/HwTableWriter.h"
+#include "Hardware/VelkTunnel/AradIhpLifTableWriter.h"
+#include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
+#include "Hardware/VelkTunnel/TcamActionTableWriter.h"
+#include "Hardware/VelkTunnel/TunnelTerminationTcamTableWriter.h"
 
 using namespace Hardware;
 
@@ -73,6 +77,70 @@ std::vector<std::byte> walksChunk() {
    return chunk.chunk();
 }
 
+// Both TCAMs and their actions with entries in every bank: IPv4 and IPv6 keys,
+// valid and not, labels 0 and not, prefixes of every mask form and length.
+std::vector<std::byte> tcamChunk() {
+   VelkTunnel::TunnelTerminationTcamTableWriter tcam(4);
+   VelkTunnel::TcamActionTableWriter actions(4);
+   VelkTunnel::Ip6VrfSelectionTcamTableWriter vrf(4);
+   VelkTunnel::TcamActionTableWriter vrfActions(4);
+   for (std::uint8_t bank = 0; bank < 12; ++bank) {
+      for (std::uint32_t i = 0; i < 4; ++i) {
+         VelkTunnel::TunnelTerminationTcamEntryState e;
+         e.kind = i % 2 ? VelkTunnel::TunnelTerminationTcamRecord::kindIpv6
+                        : VelkTunnel::TunnelTerminationTcamRecord::kindIpv4;
+         e.valid = i != 3;
+         e.label = static_cast<std::uint8_t>(bank * i);
+         e.tos = 0xb8;
+         e.source = Zonet::IpAddr(0x0a010203);
+         e.sourceMask = i == 0 ? 0xffffff00 : i == 2 ? 0xff00ff00 : 0;
+         tcam.entryIs(bank, i, e);
+         actions.actionIs(bank, i, 294912 + 3 * i);
+         VelkTunnel::Ip6VrfSelectionTcamEntry x;
+         x.label = static_cast<std::uint8_t>(i);
+         x.prefixLength = static_cast<std::uint8_t>(64 * i);
+         vrf.entryIs(bank, i, x);
+         vrfActions.actionIs(bank, i, 0x0fff0005);
+      }
+   }
+   VelkTunnel::ShadowChunkWriter chunk;
+   chunk.tableIs("arad-tunnel-term-2-tcam", tcam.data());
+   chunk.tableIs("arad-tunnel-term-1-action", actions.data());
+   chunk.tableIs("ip-vrf-select-tcam", vrf.data());
+   chunk.tableIs("ip-vrf-select-action", vrfActions.data());
+   return chunk.chunk();
+}
+
+// VXLAN VNIs, IPv4 and IPv6 VTEPs (two low parts sharing a high part, one
+// without its own), ESEM VSI entries, their in-LIFs and the ISID table.
+std::vector<std::byte> vxlanChunk() {
+   VelkTunnel::ShadowChunkWriter chunk;
+   VelkTunnel::AradIhpLifTableWriter lifs(64);
+   for (std::uint8_t bank : {1, 3}) {
+      lifs.lifEntryIs(VelkTunnel::VelkLifIndex(10, bank),
+                      VelkTunnel::AradLifEntry(13, {0x4e25079, 0x1001, 0, 0, 0x30001}));
+      lifs.lifEntryIs(VelkTunnel::VelkLifIndex(20, bank), VelkTunnel::AradLifEntry(26, {0x320}));
+   }
+   chunk.tableIs("arad-lif", lifs.data());
+   Velk::HwTableWriter isid(4, 16);
+   const std::byte vni[4] = {std::byte(0x88), std::byte(0x13), {}, {}};
+   isid.entryIs(Velk::systemWideFap, 3, vni);
+   chunk.tableIs("arad-epni-isid", isid.data());
+   VelkTunnel::SemRegionWriter region;
+   region.allFapsEntryIs(12, {0x0a000001, 2 << 10, 0, 0}, {(10u << 21) | 4, 0, 0});
+   region.entryIs(12, {0x0a000002, 2 << 10, 0, 0}, TolmAccel::FapId(1), {(20u << 21) | 4, 0, 0});
+   region.allFapsEntryIs(13, {0x1388, 9 << 10, 0, 0}, {(20u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(15, {0, 0x0db80000, 0x2001, 0}, {(5u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(16, {1, 5 << 16, 0, 0}, {(10u << 4) | 1, 0, 0});
+   region.entryIs(16, {2, 5 << 16, 0, 0}, TolmAccel::FapId(1), {(10u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(16, {3, 9 << 16, 0, 0}, {(10u << 4) | 1, 0, 0});
+   region.allFapsEntryIs(22, {100 << 12, 0, 0, 0}, {(5000u << 4) | 7, 8, 0});
+   region.entryIs(22, {(100 << 12) | (1 << 30), 0, 0, 0}, TolmAccel::FapId(0),
+                  {(5000u << 4) | 7, 0, 0});
+   chunk.tableManagerRegionIs(region.bytes());
+   return chunk.chunk();
+}
+
 void writeSeed(const std::filesystem::path& dir, const char* name, std::uint8_t selector,
                const std::vector<std::byte>& chunk) {
    std::ofstream out(dir / name, std::ios::binary);
@@ -96,5 +164,9 @@ int main(int argc, char** argv) {
    // Six FAPs in the status, as many as the chunk's entries use.
    writeSeed(dir, "jericho-walks", 0x0c, walksChunk());
    writeSeed(dir, "jericho2-walks", 0x0d, walksChunk());
+   writeSeed(dir, "jericho-tcam", 0x04, tcamChunk());
+   writeSeed(dir, "jericho2-tcam", 0x05, tcamChunk());
+   writeSeed(dir, "jericho-vxlan", 0x04, vxlanChunk());
+   writeSeed(dir, "jericho2-vxlan", 0x05, vxlanChunk());
    return 0;
 }

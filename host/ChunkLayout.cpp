@@ -25,6 +25,8 @@ std::vector<std::byte> layOutChunk(const ShadowState& shadows) {
       chunk.tableIs(aradLifTableName, lifs.data());
    }
 
+   layOutTcamShadows(shadows.tcam, chunk);
+
    std::vector<Hardware::Velk::EmEntry> slots;
    slots.reserve(shadows.glem.size());
    for (const GlemSlotState& g : shadows.glem) {

@@ -95,6 +95,8 @@
 #include "Vorn/HashMap2018.h"
 #include "Vxlan/VtiStatusDir.h"
 #include "VxlanController/Config.h"
+#include "Zonet/IpGenAddr.h"
+#include "porlet/Renderer.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -476,6 +478,52 @@ class CliHelper : public Pindle::Node {
    void showLabelSharingIsem(LabelSharing::CommandVariant variant, Agent::OutputFormat format,
                              const TolmAccel::Fapmask& fapMask);
 
+   // tunnel_views/VrfSelectionTcamView.cpp
+   // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants
+   // of databases 140 and 175, printed on the output descriptor as text (1) or
+   // JSON (2); other formats print nothing.
+   void vrfSelectionTcam(Agent::OutputFormat outputFormat);
+   // One table each on the open renderer; vrfSelectionTcam calls them in this order.
+   void printV4VrfSelectionTcamInfo(porlet::RendererV2* renderer);
+   void printV6VrfSelectionTcamInfo(porlet::RendererV2* renderer);
+   void printV6VrfSelectionExtendedTcamInfo(porlet::RendererV2* renderer);
+   // tunnel_views/VxlanVniMaps.cpp
+   // VNI to VSI (ISEM key type 13) and VSI to VNI (the Jericho ISID table, or
+   // ESEM key type 22 on later chips). Headers are two lines without a final
+   // newline; rows end with one; nothing found is the empty text. A VNI of
+   // 0xFFFFFFFF raises the range exception and no text is returned.
+   Pindle::String vniToVsiHeader() const;
+   Pindle::String vniToVsiEntry(std::uint32_t vni) const;
+   Pindle::String vniToVsiTable() const;
+   Pindle::String vsiToVniHeaderGen3() const;
+   Pindle::String vsiToVniHeaderGen4() const;
+   // Gen3 on a Jericho system (FAP type 2), Gen4 on any other.
+   Pindle::String vsiToVniHeader() const;
+   Pindle::String vsiToVniEntryGen3(std::uint32_t vsi) const;
+   // The rows of VLAN domains 0 and 1; the key takes the VSI's low 18 bits.
+   Pindle::String vsiToVniEntryGen4(std::uint32_t vsi) const;
+   Pindle::String vsiToVniEntry(std::uint32_t vsi) const;
+   Pindle::String vsiToVniTableGen4() const;
+
+   // tunnel_views/VsiToVniTable.cpp
+   Pindle::String vsiToVniTable() const;
+   // Every VSI of the ISID table that carries a VNI, ascending.
+   Pindle::String vsiToVniTableGen3() const;
+
+   // tunnel_views/VtepToFecView.cpp
+   // Remote VTEPs (ISEM key types 12, 15 and 16) joined with their VTEP
+   // in-LIFs. A VTEP whose in-LIF is not a VTEP in-LIF, or an IPv6 low part
+   // without its high part, gives no row and a level-0 trace line.
+   Pindle::String vtepToFecHeader() const;
+   // IPv4 or IPv6 only: any other family is a failed internal check.
+   Pindle::String vtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const;
+   Pindle::String ipv4VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const;
+   Pindle::String ipv6VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const;
+   // The IPv4 rows, then the IPv6 rows.
+   Pindle::String vtepToFecTable() const;
+   Pindle::String ipv4VtepToFecTable() const;
+   Pindle::String ipv6VtepToFecTable() const;
+
 private:
    // Declaration order is the release order's reverse: keep it.
    Pindle::String name_;
@@ -527,6 +575,16 @@ private:
    VlanPhyIntfConfigLib::VlanPhyIntfConfigDir::Ptr vlanPhyIntfConfigDir_;
    VlanPhyIntfConfigLib::LibSm::Ptr vlanPhyIntfConfigLibSm_;
 };
+
+// The constant headers the dispatcher answers with, as the header operations
+// return them, grouped by the view file that defines them.
+
+// tunnel_views/VxlanVniMaps.cpp
+extern const char vniToVsiHeaderText[];
+extern const char vsiToVniHeaderGen3Text[];
+extern const char vsiToVniHeaderGen4Text[];
+// tunnel_views/VtepToFecView.cpp
+extern const char vtepToFecHeaderText[];
 
 // The exported factory: the same steps and result as CliHelper::CliHelperIs.
 CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);

@@ -8,7 +8,9 @@ namespace {
 
 const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
                                 &globalTpidProfileConfigPart, &subIntfConfigDirPart,
-                                &vlanDomainStatusPart,        &tcamSharingConfigPart};
+                                &vlanDomainStatusPart,        &tcamSharingConfigPart,
+                                &tcamGrantStatusPart,         &vxlanControllerConfigPart,
+                                &vlanToVniMapConfigPart};
 
 }  // namespace
 

@@ -18,9 +18,12 @@
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
+#include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Hardware/VelkTunnel/TcamSharingConfig.h"
 #include "Interface/SubIntfConfigDir.h"
 #include "LabSpec.h"
+#include "VelkTcam/GrantStatus.h"
+#include "VxlanController/Config.h"
 
 namespace velklab {
 
@@ -33,6 +36,9 @@ struct Lab {
    Interface::SubIntfConfigDir::Ptr subIntfConfigDir;
    Hardware::Velk::VlanDomainStatus::Ptr vlanDomainStatus;
    Hardware::VelkTunnel::TcamSharingConfig::Ptr tcamSharingConfig;
+   VelkTcam::GrantStatus::Ptr tcamGrantStatus;
+   VxlanController::Config::Ptr vxlanControllerConfig;
+   Hardware::Velk::VlanToVniMapConfig::Ptr vlanToVniMapConfig;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

@@ -5,6 +5,7 @@
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
 #include "LabParts.h"
+#include "LabVxlan.h"
 
 namespace velklab {
 
@@ -19,7 +20,10 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       for (std::uint32_t i = 0; i < spec.inLifsPerBank; ++i)
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
+   vxlanInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
+   layOutTcams(spec, chunk);
+   if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
    SemRegionWriter region;
    region.tableIs(spec.semKeyType);
@@ -32,6 +36,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       const SemLabEntry e = isemSemEntry(spec, i);
       region.entryIs(semKeyType::isemTcamSharing, e.key, e.fap, e.payload);
    }
+   vxlanSemEntriesIs(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

@@ -1,6 +1,7 @@
 #pragma once
 // The lab's parts, each in a file of its own; Lab.cpp lists them in state-file order.
 
+#include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "Lab.h"
 
 namespace velklab {
@@ -11,8 +12,13 @@ extern const LabPart globalTpidProfileConfigPart;  // LabTpids.cpp
 extern const LabPart subIntfConfigDirPart;         // LabLabelSharing.cpp
 extern const LabPart vlanDomainStatusPart;         // LabLabelSharing.cpp
 extern const LabPart tcamSharingConfigPart;        // LabLabelSharing.cpp
+extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
+extern const LabPart vxlanControllerConfigPart;    // LabVxlan.cpp
+extern const LabPart vlanToVniMapConfigPart;       // LabVxlan.cpp
 
 // The chunk: the in-LIF table, then the exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);
+// The TCAM tables, when the lab has TCAM entries (LabTcam.cpp).
+void layOutTcams(const LabSpec& spec, Hardware::VelkTunnel::ShadowChunkWriter& chunk);
 
 }  // namespace velklab

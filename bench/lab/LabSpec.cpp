@@ -12,6 +12,13 @@ LabSpec fullLab() {
    s.tpids = 65536;
    s.isemRequests = 65536;
    s.isemEntries = 262144;
+   s.tcamEntriesPerBank = 4096;
+   s.vxlanVnis = 16384;
+   s.vxlanIpv4Vteps = 16384;
+   s.vxlanIpv6Vteps = 16384;
+   s.vxlanIpv6HighParts = 256;
+   s.vxlanIsidVsis = 32768;
+   s.vxlanEsemVsis = 16384;
    return s;
 }
 
@@ -23,6 +30,13 @@ LabSpec labDividedBy(std::uint32_t divisor, std::string name) {
    s.tpids /= divisor;
    s.isemRequests /= divisor;
    s.isemEntries /= divisor;
+   s.tcamEntriesPerBank /= divisor;
+   s.vxlanVnis /= divisor;
+   s.vxlanIpv4Vteps /= divisor;
+   s.vxlanIpv6Vteps /= divisor;
+   s.vxlanIpv6HighParts /= divisor;
+   s.vxlanIsidVsis /= divisor;
+   s.vxlanEsemVsis /= divisor;
    return s;
 }
 

@@ -35,6 +35,16 @@ struct LabSpec {
    // every other request, the rest without a request.
    std::uint32_t isemRequests = 0;
    std::uint32_t isemEntries = 0;
+   // vrfSelectionTcam: entries in every bank of both TCAMs, all 12 banks granted.
+   std::uint32_t tcamEntriesPerBank = 0;
+   // The VXLAN views (LabVxlan.h): VNIs, IPv4 and IPv6 VTEPs (the IPv6 ones
+   // sharing the high parts), ISID VSIs and ESEM type-22 entries.
+   std::uint32_t vxlanVnis = 0;
+   std::uint32_t vxlanIpv4Vteps = 0;
+   std::uint32_t vxlanIpv6Vteps = 0;
+   std::uint32_t vxlanIpv6HighParts = 0;
+   std::uint32_t vxlanIsidVsis = 0;
+   std::uint32_t vxlanEsemVsis = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

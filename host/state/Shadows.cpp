@@ -173,7 +173,10 @@ AradLifTableState readAradLif(const JsonNode& n) {
 }  // namespace
 
 ShadowState readShadows(const JsonNode& n) {
-   n.object({"tables", "aradLif", "exactMatchTables", "exactMatch", "glem"});
+   std::vector<std::string_view> keys = {"tables", "aradLif", "exactMatchTables", "exactMatch",
+                                         "glem"};
+   keys.insert(keys.end(), std::begin(tcamShadowKeys), std::end(tcamShadowKeys));
+   n.object(keys);
    ShadowState s;
    if (n.has("aradLif")) s.aradLif = readAradLif(n["aradLif"]);
    if (n.has("tables")) {
@@ -187,6 +190,12 @@ ShadowState readShadows(const JsonNode& n) {
          if (s.tables.back().name == "glem") {
             tables.at(i)["name"].fail("the GLEM table is given by \"glem\" under \"shadows\"");
          }
+         for (std::size_t k = 0; k < std::size(tcamShadowTableNames); ++k) {
+            if (s.tables.back().name == tcamShadowTableNames[k]) {
+               tables.at(i)["name"].fail(std::string("this table is given by \"") +
+                                         tcamShadowKeys[k] + "\" under \"shadows\"");
+            }
+         }
          if (s.aradLif && s.tables.back().name == "arad-lif") {
             tables.at(i)["name"].fail("the in-LIF table is given by \"aradLif\" as well");
          }
@@ -197,6 +206,14 @@ ShadowState readShadows(const JsonNode& n) {
          tables.fail(std::string("a chunk lists at most 45 tables, \"glem\"") +
                      (s.aradLif ? " and \"arad-lif\"" : "") + " among them");
       }
+   }
+   s.tcam = readTcamShadows(n);
+   const std::size_t tcamTables =
+       s.tcam.tunnelTerminationTcam.has_value() + s.tcam.tunnelTerminationAction.has_value() +
+       s.tcam.ip6VrfSelectionTcam.has_value() + s.tcam.ip6VrfSelectionAction.has_value();
+   if (s.tables.size() + tcamTables + (s.aradLif ? 2 : 1) >
+       Hardware::VelkTunnel::ShadowChunk::maxTables) {
+      n.fail("a chunk lists at most 45 tables, \"glem\" and the TCAM tables included");
    }
    if (n.has("exactMatchTables")) {
       const JsonNode types = n["exactMatchTables"];

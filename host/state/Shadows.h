@@ -16,6 +16,7 @@
 #include "Hardware/VelkTunnel/SemPayload.h"
 #include "Hardware/VelkTunnel/VelkLifIndex.h"
 #include "state/JsonNode.h"
+#include "state/TcamShadows.h"
 
 namespace velkshow {
 
@@ -70,6 +71,7 @@ struct ShadowState {
    std::vector<Hardware::VelkTunnel::SemKeyType> exactMatchTables;  // listed even when empty
    std::vector<SemEntryState> exactMatch;
    std::vector<GlemSlotState> glem;
+   TcamShadowState tcam;
 };
 
 ShadowState readShadows(const JsonNode& node);

@@ -27,6 +27,12 @@ Pindle::Ptr<Pindle::Node> readTcamSharingConfig(const JsonNode& node);
 nlohmann::json showTcamSharingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readPmfInfo(const JsonNode& node);
 nlohmann::json showPmfInfo(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
+nlohmann::json showTcamGrantStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
+nlohmann::json showVxlanControllerConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& node);
+nlohmann::json showVlanToVniMapConfig(const Pindle::Node& object);
 
 namespace {
 
@@ -50,6 +56,11 @@ constexpr StateObject objects[] = {
     {"tcamSharingConfigKite", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
      showTcamSharingConfig},
     {"pmfInfo", "Vorn::Dir", readPmfInfo, showPmfInfo},
+    {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus, showTcamGrantStatus},
+    {"vxlanControllerConfig", "VxlanController::Config", readVxlanControllerConfig,
+     showVxlanControllerConfig},
+    {"vlanToVniMapConfig", "Hardware::Velk::VlanToVniMapConfig", readVlanToVniMapConfig,
+     showVlanToVniMapConfig},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Zonet/Ip6Addr.h"
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -98,17 +99,25 @@ bool Ip6Addr::isV4Mapped() const noexcept {
    return bytes_[10] == 0xff && bytes_[11] == 0xff;
 }
 
-std::string Ip6Addr::stringValue() const {
-   if (isV4Mapped()) return "::ffff:" + IpAddr(word(3)).stringValue();
+std::size_t Ip6Addr::writeText(char* out) const noexcept {
+   char* at = out;
+   if (isV4Mapped()) {
+      const std::string v4 = IpAddr(word(3)).stringValue();
+      at = std::copy_n("::ffff:", 7, at);
+      return static_cast<std::size_t>(std::copy(v4.begin(), v4.end(), at) - out);
+   }
+   std::uint16_t groups[8];
+   for (int i = 0; i < 8; ++i)
+      groups[i] = static_cast<std::uint16_t>(bytes_[2 * i] << 8 | bytes_[2 * i + 1]);
    // The longest run of zero groups, two at least; the first one on a tie.
    int bestStart = -1, bestLen = 1;
    for (int i = 0; i < 8;) {
-      if (group(static_cast<unsigned>(i)) != 0) {
+      if (groups[i] != 0) {
          ++i;
          continue;
       }
       int j = i;
-      while (j < 8 && group(static_cast<unsigned>(j)) == 0) ++j;
+      while (j < 8 && groups[j] == 0) ++j;
       if (j - i > bestLen) {
          bestStart = i;
          bestLen = j - i;
@@ -116,25 +125,25 @@ std::string Ip6Addr::stringValue() const {
       i = j;
    }
    static constexpr char hex[] = "0123456789abcdef";
-   std::string s;
    for (int i = 0; i < 8; ++i) {
       if (i == bestStart) {
-         s.append("::");
+         *at++ = ':';
+         *at++ = ':';
          i += bestLen - 1;
          continue;
       }
-      if (!s.empty() && s.back() != ':') s.push_back(':');
-      std::uint16_t g = group(static_cast<unsigned>(i));
-      bool started = false;
-      for (int shift = 12; shift >= 0; shift -= 4) {
-         unsigned d = (g >> shift) & 0xf;
-         if (d || started || shift == 0) {
-            s.push_back(hex[d]);
-            started = true;
-         }
-      }
+      if (at != out && at[-1] != ':') *at++ = ':';
+      const std::uint16_t g = groups[i];
+      int shift = 12;
+      while (shift > 0 && !((g >> shift) & 0xf)) shift -= 4;
+      for (; shift >= 0; shift -= 4) *at++ = hex[(g >> shift) & 0xf];
    }
-   return s;
+   return static_cast<std::size_t>(at - out);
+}
+
+std::string Ip6Addr::stringValue() const {
+   char text[maxTextLength];
+   return std::string(text, writeText(text));
 }
 
 std::size_t Ip6Addr::hash(std::size_t seed) const noexcept {

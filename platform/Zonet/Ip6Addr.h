@@ -40,6 +40,9 @@ public:
    bool isV4Mapped() const noexcept;
 
    std::string stringValue() const;
+   // The same text written at out, without a NUL; its length, at most maxTextLength.
+   static constexpr std::size_t maxTextLength = 45;
+   std::size_t writeText(char* out) const noexcept;
 
    bool isEq(const Ip6Addr& o) const noexcept { return bytes_ == o.bytes_; }
    std::size_t hash(std::size_t seed = 0) const noexcept;

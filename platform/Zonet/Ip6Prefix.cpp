@@ -1,5 +1,6 @@
 #include "Zonet/Ip6Prefix.h"
 
+#include <charconv>
 #include <ostream>
 
 #include "Pindle/Exceptions.h"
@@ -78,7 +79,14 @@ std::optional<Ip6AddrWithMask> Ip6AddrWithMask::parse(std::string_view text) {
 }
 
 std::string Ip6AddrWithMask::stringValue() const {
-   return address_.stringValue() + "/" + std::to_string(len_);
+   char text[maxTextLength];
+   return std::string(text, writeText(text));
+}
+
+std::size_t Ip6AddrWithMask::writeText(char* out) const noexcept {
+   char* at = out + address_.writeText(out);
+   *at++ = '/';
+   return static_cast<std::size_t>(std::to_chars(at, at + 3, unsigned{len_}).ptr - out);
 }
 
 std::size_t Ip6AddrWithMask::hash(std::size_t seed) const noexcept {

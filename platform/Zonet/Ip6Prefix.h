@@ -59,6 +59,9 @@ public:
    std::uint8_t len() const noexcept { return len_; }
    Ip6Prefix prefix() const { return Ip6Prefix(address_, len_); }
    std::string stringValue() const;
+   // The same text written at out, without a NUL; its length, at most maxTextLength.
+   static constexpr std::size_t maxTextLength = Ip6Addr::maxTextLength + 4;
+   std::size_t writeText(char* out) const noexcept;
 
    bool isEq(const Ip6AddrWithMask& o) const noexcept { return *this == o; }
    std::size_t hash(std::size_t seed = 0) const noexcept;

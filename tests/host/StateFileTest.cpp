@@ -7,8 +7,10 @@
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
+#include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Pindle/Inspect.h"
 #include "StateFile.h"
+#include "VxlanController/Config.h"
 #include "state/StateObjects.h"
 
 namespace {
@@ -150,7 +152,21 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"IsemLabelQualifierUnknown", R"({"pmfInfo": {"isemLayouts": [{"fap": 0,
                           "labels": [{"feature": "Qos", "qualifier": "Qos", "offset": 0,
                                       "width": 4}]}]}})",
-                      "$.pmfInfo.isemLayouts[0].labels[0].qualifier", "expected a qualifier name"}),
+                      "$.pmfInfo.isemLayouts[0].labels[0].qualifier", "expected a qualifier name"},
+        MalformedCase{"GrantTwice", R"({"tcamGrantStatus": {"grants": [
+                          {"database": 140, "bankMap": 2}, {"database": 140, "bankMap": 8}]}})",
+                      "$.tcamGrantStatus.grants[1]", "given twice"},
+        MalformedCase{"ExtendedPrefixAbove128", R"({"shadows": {"ip6VrfSelectionTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 2, "index": 0,
+                          "prefixLength": 129}]}}})",
+                      "$.shadows.ip6VrfSelectionTcam.entries[0].prefixLength", "from 0 to 128"},
+        MalformedCase{"TcamKindUnknown", R"({"shadows": {"tunnelTerminationTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
+                          "kind": "gre"}]}}})",
+                      "$.shadows.tunnelTerminationTcam.entries[0].kind", "\"ipv4\" or \"ipv6\""},
+        MalformedCase{"TcamTableAlsoUnderTables", R"({"shadows": {"tables": [{"name":
+                          "ip-vrf-select-tcam", "entrySize": 4, "entriesPerFap": 1}]}})",
+                      "$.shadows.tables[0].name", "given by \"ip6VrfSelectionTcam\""}),
     [](const testing::TestParamInfo<MalformedCase>& i) { return std::string(i.param.name); });
 
 TEST(HostStateFile, TheTopLevelKeysAreTheTablesObjects) {
@@ -175,7 +191,10 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
       "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
-      "intfVlanIdTable": {}, "tcamSharingConfig": [], "tcamSharingConfigKite": [], "pmfInfo": {}})",
+      "intfVlanIdTable": {}, "tcamSharingConfig": [], "tcamSharingConfigKite": [], "pmfInfo": {},
+      "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]},
+      "vxlanControllerConfig": {"vniNotation": 1},
+      "vlanToVniMapConfig": {"config": [{"vlan": 10, "vni": 0}, {"vlan": "0xfff", "vni": 7}]}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
@@ -194,6 +213,16 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    ASSERT_NE(tpids, nullptr);
    ASSERT_NE(tpids->tpidInfo(0x88a8), nullptr);
    EXPECT_EQ(tpids->tpidInfo(0x88a8)->index, 2);
+   const auto* vxlan =
+       dynamic_cast<const VxlanController::Config*>(state.object("vxlanControllerConfig"));
+   ASSERT_NE(vxlan, nullptr);
+   EXPECT_EQ(vxlan->vniNotation(), 1);
+   const auto* vlanToVni =
+       dynamic_cast<const Hardware::Velk::VlanToVniMapConfig*>(state.object("vlanToVniMapConfig"));
+   ASSERT_NE(vlanToVni, nullptr);
+   ASSERT_NE(vlanToVni->config({4095}), nullptr);
+   EXPECT_EQ(vlanToVni->config({4095})->vni, 7u);
+   EXPECT_EQ(vlanToVni->config({10})->vni, 0u);
 
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");

@@ -80,6 +80,17 @@ bool HwTableBase::hasFap(FapId fap) const noexcept {
    return l && arrayOf(*l, fap);
 }
 
+HwEntryArray HwTableBase::entryArray(FapId fap) const noexcept {
+   auto l = layoutOf(chunk_.get(), dataOffset_);
+   if (!l) return {};
+   auto k = arrayOf(*l, fap);
+   if (!k) return {};
+   const std::uint64_t size = std::uint64_t{l->header.entriesPerFap} * l->header.entrySize;
+   // In bounds: layoutOf checked that every array lies inside the chunk.
+   return {l->chunk.subspan(l->arrays + *k * size, size), l->header.entrySize,
+           l->header.entriesPerFap};
+}
+
 bool HwTableBase::readEntry(FapId fap, std::uint32_t index,
                             std::span<std::byte> dest) const noexcept {
    if (!dest.empty()) std::memset(dest.data(), 0, dest.size());

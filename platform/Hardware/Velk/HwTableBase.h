@@ -46,6 +46,35 @@ struct HwTableHeader {
 };
 static_assert(sizeof(HwTableHeader) == hwTableHeaderSize);
 
+// One FAP's entry array, its place checked once: for a reader that goes
+// through many entries of one array in one call (the TCAM walks). It points
+// into the chunk, so it lives no longer than the call that made it.
+struct HwEntryArray {
+   std::span<const std::byte> bytes;  // wholly inside the chunk
+   std::uint32_t entrySize = 0;
+   std::uint32_t entries = 0;
+
+   // As HwTableBase::readEntry: dest zero past the entry; false, all zero, out of range.
+   bool read(std::uint32_t index, std::span<std::byte> dest) const noexcept {
+      if (!dest.empty()) std::memset(dest.data(), 0, dest.size());
+      if (index >= entries) return false;
+      const std::size_t n = dest.size() < entrySize ? dest.size() : entrySize;
+      if (n) std::memcpy(dest.data(), bytes.data() + std::size_t{index} * entrySize, n);
+      return true;
+   }
+   // The same into an array, whose size the copy knows beforehand.
+   template <std::size_t N>
+   bool read(std::uint32_t index, std::array<std::byte, N>& dest) const noexcept {
+      if (index >= entries || entrySize < N) return read(index, std::span<std::byte>(dest));
+      std::memcpy(dest.data(), bytes.data() + std::size_t{index} * entrySize, N);
+      return true;
+   }
+   // The entry's first byte, 0 out of range.
+   std::byte firstByte(std::uint32_t index) const noexcept {
+      return index < entries ? bytes[std::size_t{index} * entrySize] : std::byte{0};
+   }
+};
+
 class HwTableBase : public TolmAccel::HwTableBase {
    PINDLE_HANDLES(HwTableBase)
 
@@ -69,6 +98,9 @@ class HwTableBase : public TolmAccel::HwTableBase {
    // dest longer than the entry zero-filled past it. False, with dest all zero,
    // for an unbound or malformed table, an index out of range or a FAP not present.
    bool readEntry(FapId fap, std::uint32_t index, std::span<std::byte> dest) const noexcept;
+
+   // fap's array; empty (no entries) where readEntry would read nothing.
+   HwEntryArray entryArray(FapId fap) const noexcept;
 
    // The entry's first N words (zero when absent, see readEntry).
    template <std::size_t N>

@@ -25,6 +25,9 @@ public:
        : lifType_(lifType), dwords_(dwords) {}
 
    constexpr std::uint32_t lifType() const noexcept { return lifType_; }
+   // LIF types of the entries the views decode.
+   static constexpr std::uint32_t lifVxlanVtep() noexcept { return 13; }
+   static constexpr std::uint32_t lifVxlanVni() noexcept { return 26; }
    constexpr std::uint64_t dword0() const noexcept { return dwords_[0]; }
    constexpr std::uint64_t dword1() const noexcept { return dwords_[1]; }
    constexpr std::uint64_t dword2() const noexcept { return dwords_[2]; }

@@ -1,13 +1,43 @@
 #pragma once
+// The tunnel-termination TCAM action shadow ("arad-tunnel-term-1-action"): the
+// generic table layout with one array per TCAM bank, each entry the 32-bit
+// little-endian action of the TCAM entry at the same bank and index. The agent
+// side is TcamActionTableWriter.
+
+#include <cstdint>
+
+#include "Hardware/Velk/Types.h"
 #include "Hardware/VelkTunnel/AradTcamTable.h"
+#include "Hardware/VelkTunnel/TcamActionBank.h"
+#include "Hardware/VelkTunnel/TcamReadLog.h"
 
 namespace Hardware::VelkTunnel {
 
-// The tunnel-termination TCAM action table shadow.
 class TunnelTerminationActionTable : public AradTcamTable {
    PINDLE_HANDLES(TunnelTerminationActionTable)
 
    using AradTcamTable::AradTcamTable;
+
+   TcamActionBank bank(std::uint8_t bank) const noexcept {
+      return TcamActionBank(entryArray(bank), bank, readLog_);
+   }
+   // The action value; 0 for a bank or index the table lacks. The flag and the
+   // FAP type select the chip's layout, which is one for this shadow.
+   std::uint32_t readShadow(std::uint8_t b, std::uint32_t index, bool,
+                            Velk::FapType) const noexcept {
+      return bank(b).action(index);
+   }
+   // The action of an IPv4 entry.
+   std::uint32_t readV4ShadowEntry(std::uint8_t b, std::uint32_t index, bool,
+                                   Velk::FapType) const noexcept {
+      return bank(b).action(index);
+   }
+
+   const TcamReadLog& readLog() const noexcept { return readLog_; }
+   void readLogClear() noexcept { readLog_ = {}; }
+
+private:
+   mutable TcamReadLog readLog_;
 };
 
 }  // namespace Hardware::VelkTunnel

@@ -1,0 +1,15 @@
+#include "Hardware/VelkTunnel/TcamActionTableWriter.h"
+
+#include <array>
+#include <cstring>
+
+namespace Hardware::VelkTunnel {
+
+void TcamActionTableWriter::actionIs(std::uint16_t bank, std::uint32_t index,
+                                     std::uint32_t action) {
+   std::array<std::byte, 4> bytes;
+   std::memcpy(bytes.data(), &action, 4);
+   table_.entryIs(bank, index, bytes);
+}
+
+}  // namespace Hardware::VelkTunnel

@@ -1,0 +1,54 @@
+#pragma once
+// The decodings of a tunnel-termination TCAM entry, and the decoded entries.
+
+#include <cstdint>
+
+namespace Hardware::VelkTunnel {
+
+enum class TcamEntryType : std::uint8_t {
+   ipv4TunnelDestination = 1,
+   ipv6TunnelDestination = 2,
+   gre = 3,
+   ipv6UnderlayMulticast = 4,
+   ipv4VrfSelection = 5,
+   ipv6VrfSelection = 6,
+   srv6Usid = 8,
+};
+
+// Type 5.
+struct V4VrfSelectionTcamEntry {
+   bool valid = false;
+   std::uint8_t label = 0;
+   std::uint8_t labelMask = 0;
+   std::uint8_t tos = 0;
+   std::uint8_t tosMask = 0;
+   std::uint8_t protocol = 0;
+   std::uint8_t protocolMask = 0;
+   std::uint32_t source = 0;      // network byte order, as stored
+   std::uint32_t sourceMask = 0;  // host byte order
+   friend bool operator==(const V4VrfSelectionTcamEntry&, const V4VrfSelectionTcamEntry&) = default;
+};
+
+// Type 6.
+struct V6VrfSelectionTcamEntry {
+   bool valid = false;
+   std::uint8_t label = 0;
+   std::uint8_t labelMask = 0;
+   std::uint8_t tos = 0;
+   std::uint8_t tosMask = 0;
+   friend bool operator==(const V6VrfSelectionTcamEntry&, const V6VrfSelectionTcamEntry&) = default;
+};
+
+// The decoded entry of each type; each type adds its line.
+template <TcamEntryType T>
+struct TcamEntryOf;
+template <>
+struct TcamEntryOf<TcamEntryType::ipv4VrfSelection> {
+   using type = V4VrfSelectionTcamEntry;
+};
+template <>
+struct TcamEntryOf<TcamEntryType::ipv6VrfSelection> {
+   using type = V6VrfSelectionTcamEntry;
+};
+
+}  // namespace Hardware::VelkTunnel

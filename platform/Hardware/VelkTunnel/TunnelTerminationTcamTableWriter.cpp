@@ -1,0 +1,26 @@
+#include "Hardware/VelkTunnel/TunnelTerminationTcamTableWriter.h"
+
+#include <cstring>
+
+namespace Hardware::VelkTunnel {
+
+std::array<std::byte, TunnelTerminationTcamRecord::size> tunnelTerminationTcamRecord(
+    const TunnelTerminationTcamEntryState& e) noexcept {
+   namespace R = TunnelTerminationTcamRecord;
+   std::array<std::byte, R::size> out{};
+   const auto put = [&](std::uint32_t at, std::uint8_t v) { out[at] = static_cast<std::byte>(v); };
+   put(R::kindAt, e.kind);
+   put(R::validAt, e.valid ? 1 : 0);
+   put(R::labelAt, e.label);
+   put(R::labelMaskAt, e.labelMask);
+   put(R::tosAt, e.tos);
+   put(R::tosMaskAt, e.tosMask);
+   put(R::protocolAt, e.protocol);
+   put(R::protocolMaskAt, e.protocolMask);
+   // The address in network byte order, the mask as a host-order word.
+   for (int i = 0; i < 4; ++i) put(R::sourceAt + i, (e.source.value() >> (24 - 8 * i)) & 0xff);
+   std::memcpy(out.data() + R::sourceMaskAt, &e.sourceMask, 4);
+   return out;
+}
+
+}  // namespace Hardware::VelkTunnel
