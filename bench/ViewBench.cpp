@@ -45,7 +45,8 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
-   ViewCall(const std::string& member, ViewArguments arguments) : arguments_(std::move(arguments)) {
+   explicit ViewCall(const std::string& member, ViewArguments arguments = {})
+       : arguments_(std::move(arguments)) {
       const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
       if (type) field_ = Pindle::Inspect::member(*type, member);
       if (!field_) throw std::runtime_error("no member " + member);
