@@ -56,7 +56,7 @@ std::vector<std::vector<Row>> requestsByFap(
       const Hardware::Velk::PortMap map = status.portMap(port->second);
       const auto* domain = lab.vlanDomainStatus->vlanDomain(map);
       IsemLabRequest r;
-      r.port = map.fapId * velklab::isemPortsPerFap + map.fapPortId - 1;
+      r.port = map.fapId * velklab::isemPortsPerFap + map.fapPortId - velklab::isemFirstFapPort;
       r.vlan = config->dot1qEncap().outerTag;
       r.fap = request.fapId;
       r.policy = policy.value;
@@ -297,7 +297,7 @@ std::vector<void*> isemCheckArguments(std::uint8_t& format) {
 const bool isemCheck = requireViewRatios(
     {"isem_check", "showLabelSharingIsem", handIsemCheck, 3.0, 3.0,
      growthLimit(velklab::fullLab().isemEntries, velklab::fullLab().isemEntries / 16),
-     isemCheckArguments, velklab::labDividedBy(16, "16x"), "_growth_16x"});
+     isemCheckArguments, "16x", velklab::labDividedBy(16, "16x")});
 
 }  // namespace
 

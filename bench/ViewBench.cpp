@@ -22,26 +22,6 @@ int devNull() {
    return fd;
 }
 
-// An entity attached to the lab's chunk, doInit done, printing on fd.
-CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
-   velktest::Params p;
-   p.name = published.name();
-   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
-   p.velkSystemStatus = published.lab().velkSystemStatus;
-   p.mdbStatus = published.lab().mdbStatus;
-   p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
-   p.subIntfConfigDir = published.lab().subIntfConfigDir;
-   p.vlanDomainStatus = published.lab().vlanDomainStatus;
-   p.tcamSharingConfig = published.lab().tcamSharingConfig;
-   p.tcamGrantStatus = published.lab().tcamGrantStatus;
-   p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
-   p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
-   p.outputFileDescriptor = fd;
-   auto entity = p.create();
-   if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
-   return entity;
-}
-
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
@@ -137,6 +117,29 @@ std::string textDiffers(const HandText& hand, const ViewCall& view,
 
 }  // namespace
 
+CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
+   velktest::Params p;
+   p.name = published.name();
+   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
+   p.velkSystemStatus = published.lab().velkSystemStatus;
+   p.mdbStatus = published.lab().mdbStatus;
+   p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
+   p.subIntfConfigDir = published.lab().subIntfConfigDir;
+   p.subIntfStatusDir = published.lab().subIntfStatusDir;
+   p.ethLagIntfStatusDir = published.lab().ethLagIntfStatusDir;
+   p.bridgingConfig = published.lab().bridgingConfig;
+   p.vlanDomainStatus = published.lab().vlanDomainStatus;
+   p.subIntfOutLifStatus = published.lab().subIntfOutLifStatus;
+   p.tcamSharingConfig = published.lab().tcamSharingConfig;
+   p.tcamGrantStatus = published.lab().tcamGrantStatus;
+   p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
+   p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
+   p.outputFileDescriptor = fd;
+   auto entity = p.create();
+   if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
+   return entity;
+}
+
 bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit) {
    const velklab::LabSpec full = velklab::fullLab();
    const ViewCall view(member);
@@ -163,7 +166,8 @@ double growthLimit(double largeRows, double smallRows) {
 }
 
 bool requireViewRatios(ViewBenchSpec spec) {
-   const velklab::LabSpec full = velklab::fullLab(), small = spec.growthLab;
+   const velklab::LabSpec full = velklab::fullLab(),
+                          small = spec.growthFrom.value_or(velklab::smallLab());
    const ViewCall view(spec.member, spec.arguments);
    for (const auto& [format, suffix, limit] :
         {std::tuple{Agent::OutputFormat::formatText, "_text_vs_hand", spec.textLimit},
@@ -173,8 +177,9 @@ bool requireViewRatios(ViewBenchSpec spec) {
    }
    const auto text = Agent::OutputFormat::formatText;
    const std::string growth =
-       spec.growthName.empty() ? "_growth_" + full.name + "_vs_" + small.name : spec.growthName;
-   addRatio({spec.name + growth, viewUnit(view, full, text), viewUnit(view, small, text),
+       spec.growthName.empty() ? full.name + "_vs_" + small.name : spec.growthName;
+   addRatio({spec.name + "_growth_" + growth, viewUnit(view, full, text),
+             viewUnit(view, small, text),
              [=] {
                 const std::string large = differs(spec, view, publishedLab(full), text);
                 return large.empty() ? differs(spec, view, publishedLab(small), text) : large;

@@ -10,7 +10,7 @@
 //       {"tpid", "showTpid", handTpids, textLimit, jsonLimit, growthLimit(large, small)});
 // registers tpid_text_vs_hand, tpid_json_vs_hand and tpid_growth_full_vs_small; a view
 // with other arguments gives them (arguments), and a growth ratio of another lab its
-// lab and name (growthLab, growthName).
+// name and lab (growthName, growthFrom).
 
 #include <unistd.h>
 
@@ -18,12 +18,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Agent/OutputFormat.h"
 #include "Lab.h"
 #include "PublishedLabs.h"
+#include "VelkTunnel/Cli/CliHelper.h"
 
 namespace velkbench {
 
@@ -41,13 +43,18 @@ struct ViewBenchSpec {
    double textLimit;
    double jsonLimit;
    double growthLimit;
-   // A view with more arguments than the format; by default the format alone.
+   // A view with more arguments than the format (a variant before it, a mask
+   // after it); by default the format alone.
    ViewArguments arguments = {};
-   // The lab the growth ratio compares the full lab with, and the ratio's
-   // name after the prefix; by default the small lab, "_growth_full_vs_small".
-   velklab::LabSpec growthLab = velklab::smallLab();
+   // The growth ratio's name after "<name>_growth_"; "full_vs_small" when empty.
    std::string growthName = {};
+   // The lab the full lab's growth is measured from; the small lab when unset.
+   std::optional<velklab::LabSpec> growthFrom = {};
 };
+
+// An entity attached to the lab's chunk, doInit done, printing on fd; what a
+// hand writer that decodes the rows itself reads the shadows through.
+Hardware::VelkTunnel::CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd);
 
 bool requireViewRatios(ViewBenchSpec spec);
 

@@ -6,11 +6,12 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
-                                &globalTpidProfileConfigPart, &subIntfConfigDirPart,
-                                &vlanDomainStatusPart,        &tcamSharingConfigPart,
-                                &tcamGrantStatusPart,         &vxlanControllerConfigPart,
-                                &vlanToVniMapConfigPart};
+const LabPart* const parts[] = {
+    &velkSystemStatusPart,  &mdbStatusPart,        &globalTpidProfileConfigPart,
+    &subIntfConfigDirPart,  &subIntfStatusDirPart, &ethLagIntfStatusDirPart,
+    &vlanDomainStatusPart,  &bridgingConfigPart,   &subIntfOutLifStatusPart,
+    &tcamSharingConfigPart, &tcamGrantStatusPart,  &vxlanControllerConfigPart,
+    &vlanToVniMapConfigPart};
 
 }  // namespace
 

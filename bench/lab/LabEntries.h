@@ -24,16 +24,22 @@ struct SemLabEntry {
 
 // Exact-match entry i (below spec.semEntries): an attachment-circuit key
 // (VLAN domain, tag format, outer and inner VID) on one FAP, its payload
-// naming in-LIF i modulo 2^17 of the attachment-circuit bank.
+// naming in-LIF i modulo 2^17 of the attachment-circuit bank. The first are
+// the sub-interfaces' single-tagged keys (LabSubIntfModel.h), the rest
+// double-tagged.
 SemLabEntry semEntry(const LabSpec& spec, std::uint32_t i);
 
-// The in-LIF at an index of a bank: never the empty entry.
+// The in-LIF at an index of a bank: never the empty entry; an attachment
+// circuit in bank 2.
 Hardware::VelkTunnel::AradLifEntry inLifEntry(Hardware::VelkTunnel::AradLifBank bank,
                                               std::uint32_t index);
 
-// showLabelSharingIsem's ports: 16 per FAP, Ethernet<p + 1> on system port
-// p + 1, FAP p / 16, FAP port p % 16 + 1, core 0, VLAN domain p + 100.
+// showLabelSharingIsem's ports: 16 per FAP, Ethernet<p + 1001> on system port
+// p + 1001, FAP p / 16, FAP port p % 16 + 101, core 0, VLAN domain p + 100;
+// apart from subIntfMapping's ports (LabSubIntfModel.h), which start at 1.
 inline constexpr std::uint32_t isemPortsPerFap = 16;
+inline constexpr std::uint32_t isemFirstPort = 1001;
+inline constexpr std::uint32_t isemFirstFapPort = 101;
 std::uint32_t isemPorts(const LabSpec& spec);
 std::string isemPortName(std::uint32_t port);
 Hardware::Velk::PortMap isemPortMap(std::uint32_t port);
@@ -42,7 +48,7 @@ inline std::uint16_t isemPortVlanDomain(std::uint32_t port) {
 }
 
 // Label-sharing request i (below spec.isemRequests): sub-interface
-// Ethernet<port + 1>.<vlan> on its port's FAP with dot1q tag vlan, port
+// Ethernet<port + 1001>.<vlan> on its port's FAP with dot1q tag vlan, port
 // i % ports and vlan i / ports + 1, configured with a non-zero 17-bit policy.
 struct IsemLabRequest {
    std::uint32_t port;

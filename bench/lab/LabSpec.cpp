@@ -12,6 +12,7 @@ LabSpec fullLab() {
    s.tpids = 65536;
    s.isemRequests = 65536;
    s.isemEntries = 262144;
+   s.subIntfs = 16384;
    s.tcamEntriesPerBank = 4096;
    s.vxlanVnis = 16384;
    s.vxlanIpv4Vteps = 16384;
@@ -30,6 +31,7 @@ LabSpec labDividedBy(std::uint32_t divisor, std::string name) {
    s.tpids /= divisor;
    s.isemRequests /= divisor;
    s.isemEntries /= divisor;
+   s.subIntfs /= divisor;
    s.tcamEntriesPerBank /= divisor;
    s.vxlanVnis /= divisor;
    s.vxlanIpv4Vteps /= divisor;

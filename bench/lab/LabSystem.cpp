@@ -19,7 +19,7 @@ void makeStatus(const LabSpec& spec, Lab& lab) {
    if (spec.isemRequests) {
       for (std::uint32_t p = 0; p < isemPorts(spec); ++p) {
          const Zonet::IntfId intf(isemPortName(p));
-         const auto port = static_cast<Hardware::Velk::SystemPhyPortId>(p + 1);
+         const auto port = static_cast<Hardware::Velk::SystemPhyPortId>(p + isemFirstPort);
          status->systemPhyPortIs(intf, port);
          status->portMapIs(port, isemPortMap(p));
          status->portMapIntfIs(isemPortMap(p), intf);
@@ -33,7 +33,9 @@ bool writeStatus(const Lab& lab, std::ostream& out) {
    out << "{\"fapType\": " << lab.velkSystemStatus->fapType() << ", \"faps\": [";
    const char* comma = "";
    for (const auto& [id, name] : lab.velkSystemStatus->fap()) {
-      out << comma << "{\"id\": " << id << ", \"name\": \"" << name << "\"}";
+      out << comma << "{\"id\": " << id << ", \"name\": \"" << name << "\"";
+      if (const auto* type = lab.velkSystemStatus->fapType(id)) out << ", \"type\": " << *type;
+      out << "}";
       comma = ", ";
    }
    out << "]";
@@ -46,9 +48,9 @@ bool writeStatus(const Lab& lab, std::ostream& out) {
       }
       out << "],\n    \"portMaps\": [";
       comma = "";
-      for (const auto& [port, map] : lab.velkSystemStatus->portMaps()) {
-         out << comma << "{\"port\": " << port << ", \"portMap\": {\"fap\": " << map.fapId
-             << ", \"fapPort\": " << map.fapPortId << ", \"core\": " << map.localCoreId << "}}";
+      for (const auto& [port, m] : lab.velkSystemStatus->portMaps()) {
+         out << comma << "{\"port\": " << port << ", \"portMap\": {\"fap\": " << m.fapId
+             << ", \"fapPort\": " << m.fapPortId << ", \"core\": " << m.localCoreId << "}}";
          comma = ", ";
       }
       out << "]";

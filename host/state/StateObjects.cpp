@@ -27,12 +27,34 @@ Pindle::Ptr<Pindle::Node> readTcamSharingConfig(const JsonNode& node);
 nlohmann::json showTcamSharingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readPmfInfo(const JsonNode& node);
 nlohmann::json showPmfInfo(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSubIntfOutLifStatus(const JsonNode& node);
+nlohmann::json showSubIntfOutLifStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readUnmatchedSubIntfDefaultLifConfig(const JsonNode& node);
+nlohmann::json showUnmatchedSubIntfDefaultLifConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readDefaultPortLifMapping(const JsonNode& node);
+nlohmann::json showDefaultPortLifMapping(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
 nlohmann::json showTcamGrantStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
 nlohmann::json showVxlanControllerConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& node);
 nlohmann::json showVlanToVniMapConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVtiStatusDir(const JsonNode& node);
+nlohmann::json showVtiStatusDir(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVxlanVidToFidMap(const JsonNode& node);
+nlohmann::json showVxlanVidToFidMap(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readFidClassToFidStatus(const JsonNode& node);
+nlohmann::json showFidClassToFidStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPrivateVlanStatus(const JsonNode& node);
+nlohmann::json showPrivateVlanStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIvectTable(const JsonNode& node);
+nlohmann::json showIvectTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIvecTable(const JsonNode& node);
+nlohmann::json showIvecTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEvecStatus(const JsonNode& node);
+nlohmann::json showEvecStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEvecMapping(const JsonNode& node);
+nlohmann::json showEvecMapping(const Pindle::Node& object);
 
 namespace {
 
@@ -56,11 +78,27 @@ constexpr StateObject objects[] = {
     {"tcamSharingConfigKite", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
      showTcamSharingConfig},
     {"pmfInfo", "Vorn::Dir", readPmfInfo, showPmfInfo},
+    {"subIntfOutLifStatus", "Hardware::Velk::SubIntfOutLifStatus", readSubIntfOutLifStatus,
+     showSubIntfOutLifStatus},
+    {"unmatchedSubIntfDefaultLifConfig", "Hardware::Velk::DefaultPortLifConfig",
+     readUnmatchedSubIntfDefaultLifConfig, showUnmatchedSubIntfDefaultLifConfig},
+    {"defaultPortLifMapping", "Hardware::VelkTunnel::DefaultPortLifMapping",
+     readDefaultPortLifMapping, showDefaultPortLifMapping},
     {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus, showTcamGrantStatus},
     {"vxlanControllerConfig", "VxlanController::Config", readVxlanControllerConfig,
      showVxlanControllerConfig},
     {"vlanToVniMapConfig", "Hardware::Velk::VlanToVniMapConfig", readVlanToVniMapConfig,
      showVlanToVniMapConfig},
+    {"vtiStatusDir", "Vxlan::VtiStatusDir", readVtiStatusDir, showVtiStatusDir},
+    {"vxlanVidToFidMap", "Hardware::Velk::VidToFidMap", readVxlanVidToFidMap, showVxlanVidToFidMap},
+    {"fidClassToFidStatus", "Hardware::Velk::FidClassToFidDir", readFidClassToFidStatus,
+     showFidClassToFidStatus},
+    {"privateVlanStatus", "Hardware::Velk::PvlanIntfStatus", readPrivateVlanStatus,
+     showPrivateVlanStatus},
+    {"ivectTable", "Hardware::VelkTunnel::IvectEntries", readIvectTable, showIvectTable},
+    {"ivecTable", "Hardware::VelkTunnel::IvecEntries", readIvecTable, showIvecTable},
+    {"evecStatus", "Hardware::VelkTunnel::EvecStatus", readEvecStatus, showEvecStatus},
+    {"evecMapping", "Hardware::VelkTunnel::EvecMapping", readEvecMapping, showEvecMapping},
 };
 
 }  // namespace
