@@ -51,6 +51,10 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) showLabelSharingIsem showShadow all
+	$(VELK_SHOW) --format json showLabelSharingIsem showShadow 1
+	$(VELK_SHOW) fapIsKite 1
+	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingIsem showShadow all
 	$(VELK_SHOW) subIntfMapping 0
 	$(VELK_SHOW) --format json subIntfMapping 1
 	$(VELK_SHOW) subIntfMapping 2

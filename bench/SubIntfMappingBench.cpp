@@ -162,6 +162,8 @@ void handSubIntfs(const Lab& lab, Agent::OutputFormat format, int fd) {
    std::vector<Zonet::IntfId> ports;
    for (const Zonet::IntfId& id : ids) {
       const auto config = lab.subIntfConfigDir->intfConfig(id);
+      // The label-sharing requests' sub-interfaces: no flexible encapsulation.
+      if (!config->flexEncap()) continue;
       const auto status = lab.subIntfStatusDir->intfStatus(id);
       const std::uint16_t outerVid = config->flexEncap()
                                          ->entry()
@@ -253,16 +255,16 @@ LabSpec thousandSubIntfs() {
    return s;
 }
 
+// Every sub-interface (variant 0) before the format.
+std::vector<void*> subIntfMappingArguments(std::uint8_t& format) {
+   static std::uint8_t all = 0;
+   return {&all, &format};
+}
+
 const bool subIntfMapping =
-    requireViewRatios({"subintf_mapping",
-                       "subIntfMapping",
-                       handSubIntfs,
-                       3.0,
-                       3.0,
+    requireViewRatios({"subintf_mapping", "subIntfMapping", handSubIntfs, 3.0, 3.0,
                        growthLimit(fullLab().subIntfs, thousandSubIntfs().subIntfs),
-                       {0},
-                       "16k_vs_1k",
-                       thousandSubIntfs()});
+                       subIntfMappingArguments, "16k_vs_1k", thousandSubIntfs()});
 
 }  // namespace
 

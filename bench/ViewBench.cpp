@@ -25,17 +25,15 @@ int devNull() {
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
-   explicit ViewCall(const std::string& member, std::vector<std::uint8_t> leading = {})
-       : leading_(std::move(leading)) {
+   explicit ViewCall(const std::string& member, ViewArguments arguments = {})
+       : arguments_(std::move(arguments)) {
       const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
       if (type) field_ = Pindle::Inspect::member(*type, member);
       if (!field_) throw std::runtime_error("no member " + member);
    }
    void operator()(CliHelper& entity, Agent::OutputFormat format) const {
-      std::vector<std::uint8_t> bytes = leading_;
-      bytes.push_back(static_cast<std::uint8_t>(format));
-      std::vector<void*> args;
-      for (std::uint8_t& b : bytes) args.push_back(&b);
+      auto byte = static_cast<std::uint8_t>(format);
+      std::vector<void*> args = arguments_ ? arguments_(byte) : std::vector<void*>{&byte};
       args.push_back(nullptr);
       if (Pindle::Inspect::inspectOperation(nullptr, &entity, *field_, Pindle::Op::call, nullptr,
                                             args.data()) != Pindle::Res::done)
@@ -52,7 +50,7 @@ public:
    }
 
 private:
-   std::vector<std::uint8_t> leading_;
+   ViewArguments arguments_;
    std::optional<Pindle::FieldDescriptor> field_;
 };
 
@@ -132,6 +130,7 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.bridgingConfig = published.lab().bridgingConfig;
    p.vlanDomainStatus = published.lab().vlanDomainStatus;
    p.subIntfOutLifStatus = published.lab().subIntfOutLifStatus;
+   p.tcamSharingConfig = published.lab().tcamSharingConfig;
    p.tcamGrantStatus = published.lab().tcamGrantStatus;
    p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
    p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
@@ -169,7 +168,7 @@ double growthLimit(double largeRows, double smallRows) {
 bool requireViewRatios(ViewBenchSpec spec) {
    const velklab::LabSpec full = velklab::fullLab(),
                           small = spec.growthFrom.value_or(velklab::smallLab());
-   const ViewCall view(spec.member, spec.leadingBytes);
+   const ViewCall view(spec.member, spec.arguments);
    for (const auto& [format, suffix, limit] :
         {std::tuple{Agent::OutputFormat::formatText, "_text_vs_hand", spec.textLimit},
          std::tuple{Agent::OutputFormat::formatJson, "_json_vs_hand", spec.jsonLimit}}) {

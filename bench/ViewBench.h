@@ -8,7 +8,9 @@
 //
 //   const bool r = velkbench::requireViewRatios(
 //       {"tpid", "showTpid", handTpids, textLimit, jsonLimit, growthLimit(large, small)});
-// registers tpid_text_vs_hand, tpid_json_vs_hand and tpid_growth_full_vs_small.
+// registers tpid_text_vs_hand, tpid_json_vs_hand and tpid_growth_full_vs_small; a view
+// with other arguments gives them (arguments), and a growth ratio of another lab its
+// name and lab (growthName, growthFrom).
 
 #include <unistd.h>
 
@@ -30,15 +32,20 @@ namespace velkbench {
 // Writes a view's bytes on fd from the lab's objects and chunk.
 using HandView = std::function<void(const velklab::Lab&, Agent::OutputFormat, int fd)>;
 
+// A view's argument array around the format byte it is given; the pointers
+// must stay valid while the array is used.
+using ViewArguments = std::function<std::vector<void*>(std::uint8_t& format)>;
+
 struct ViewBenchSpec {
    std::string name;    // the ratios' prefix
-   std::string member;  // the view's member, called with these bytes and the output format
+   std::string member;  // the view's member, called with the output format (see arguments)
    HandView hand;
    double textLimit;
    double jsonLimit;
    double growthLimit;
-   // One-byte arguments before the format (a view variant).
-   std::vector<std::uint8_t> leadingBytes = {};
+   // A view with more arguments than the format (a variant before it, a mask
+   // after it); by default the format alone.
+   ViewArguments arguments = {};
    // The growth ratio's name after "<name>_growth_"; "full_vs_small" when empty.
    std::string growthName = {};
    // The lab the full lab's growth is measured from; the small lab when unset.

@@ -88,8 +88,10 @@
 #include "VelkMdb/MdbLocalStatus.h"
 #include "VelkTcam/GrantStatus.h"
 #include "VelkTunnel/Cli/CliHelperParams.h"
+#include "VelkTunnel/Cli/CommandVariant.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
 #include "VelkTunnel/Cli/InLifParser.h"
+#include "VelkTunnel/Cli/Requests.h"
 #include "VelkTunnelLib/L2OrL3Enum.h"
 #include "VelkTunnelLib/SubIntfPrintInfo.h"
 #include "VlanPhyIntfConfigLib/LibSm.h"
@@ -463,6 +465,25 @@ class CliHelper : public Pindle::Node {
    // The registered TPIDs of globalTpidProfileConfig by index, printed on the
    // output descriptor as text (1) or JSON (2); other formats print nothing.
    void showTpid(Agent::OutputFormat outputFormat);
+
+   // label_sharing/LabelSharingRequests.cpp
+   // The label-sharing requests of every FAP of velkSystemStatus, each under
+   // the ISEM key its resolution gives (Kite FAPs from tcamSharingConfigKite).
+   LabelSharing::Requests allLabelSharingRequests() const;
+
+   // label_sharing/IsemEntriesFromShadow.cpp
+   // Whether the FAP's external lookup type is Kite; false without a status.
+   bool fapIsKite(Velk::FapId fapId) const;
+   // Adds the shadow's TCAM-sharing ISEM entries to the per-FAP sets (an
+   // entry goes to its mask's first FAP); removes nothing.
+   void initAllIsemEntriesFromShadow();
+
+   // label_sharing/LabelSharingIsemView.cpp
+   // The label-sharing requests checked against the ISEM entry sets of the
+   // FAPs of fapMask (empty: every FAP), as text (1) or JSON (2); other
+   // formats print and read nothing.
+   void showLabelSharingIsem(LabelSharing::CommandVariant variant, Agent::OutputFormat format,
+                             const TolmAccel::Fapmask& fapMask);
 
    // l2_views/SubIntfKeys.cpp
    // The tag pair of the first entry of the flexible encapsulation; the

@@ -15,10 +15,16 @@
 #include "VelkTunnel/Cli/InLifField.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/MemberHandlers.h"
+#include "VelkTunnel/Cli/PortVlan.h"
+#include "VelkTunnel/Cli/PortVlanLookup.h"
+#include "VelkTunnel/Cli/Requests.h"
 
 // The GLEM table's key and value reach its collection operations by reference.
 VELK_ARG_BY_REFERENCE(Hardware::Velk::FapGlobalOutlif, "Hardware::Velk::FapGlobalOutlif");
 VELK_ARG_BY_REFERENCE(Hardware::Velk::EmLocalOutlif, "Hardware::Velk::EmLocalOutlif");
+// The label-sharing requests reach the host as one value, moved into the slot.
+VELK_TYPE_NAME(Hardware::VelkTunnel::LabelSharing::Requests,
+               "Hardware::VelkTunnel::LabelSharing::Requests");
 // The VLAN-editing views' profile and FAP-mode arguments.
 VELK_TYPE_NAME(Hardware::Velk::IveProfile, "Hardware::Velk::IveProfile");
 VELK_TYPE_NAME(Hardware::Velk::EveProfile, "Hardware::Velk::EveProfile");
@@ -195,6 +201,10 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(174, unmatchedSubIntfLifIndex, "intfId"),
     VELK_METHOD(175, populateGlemTables),
     VELK_METHOD(207, showLabelSharingPpmcL2Shadow, "outputFormat"),
+    VELK_METHOD(202, showLabelSharingIsem, "variant", "outputFormat", "fapmask"),
+    VELK_METHOD(203, allLabelSharingRequests),
+    VELK_METHOD(204, fapIsKite, "fapId"),
+    VELK_METHOD(205, initAllIsemEntriesFromShadow),
     VELK_METHOD(209, pvlanHeader),
     VELK_METHOD(210, pvlanStatus),
     VELK_METHOD(211, pvlanInterfacesHeader),
@@ -290,11 +300,11 @@ constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
     nullptr,  // 13 VxlanUnderlayMrouteEntries
     &LabelSharing::commandVariantType,
     &LabelSharing::lifShadowCommandVariantType,
-    nullptr,  // 16 PortVlan
-    nullptr,  // 17 PortVlanLookup
+    &LabelSharing::portVlanType,
+    &LabelSharing::portVlanLookupType,
     &LabelSharing::fapIsemEntriesType,
-    nullptr,  // 19 FapRequests
-    nullptr,  // 20 Requests
+    &LabelSharing::fapRequestsType,
+    &LabelSharing::requestsType,
     &LabelSharing::inLifFieldType,
     nullptr,  // 22 InLifAdditionalData
     &LabelSharing::inLifParserType,

@@ -1,5 +1,7 @@
 #include "VelkTunnel/Cli/CommandVariant.h"
 
+#include <charconv>
+
 #include "VelkTunnel/Cli/CliModule.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
@@ -19,5 +21,34 @@ constinit const Pindle::TypeDescriptor commandVariantType =
 constinit const Pindle::TypeDescriptor lifShadowCommandVariantType =
     enumType("Hardware::VelkTunnel::LabelSharing::LifShadowCommandVariant", 15,
              lifShadowCommandVariantNames);
+
+const char* stringValue(CommandVariant v) noexcept {
+   for (const auto& e : commandVariantNames) {
+      if (e.value == static_cast<std::uint8_t>(v)) return e.name;
+   }
+   return "unknown";
+}
+
+std::ostream& operator<<(std::ostream& os, CommandVariant v) {
+   return os << stringValue(v);
+}
+
+std::optional<CommandVariant> commandVariantInstance(std::string_view name) noexcept {
+   for (const auto& e : commandVariantNames) {
+      if (name == e.name) return commandVariantInstance(static_cast<std::uint8_t>(e.value));
+   }
+   return std::nullopt;
+}
+
+std::optional<CommandVariant> sequenceToValue(std::string_view text) noexcept {
+   if (auto v = commandVariantInstance(text)) return v;
+   unsigned n = 0;
+   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+   for (const auto& e : commandVariantNames) {
+      if (n == e.value) return commandVariantInstance(static_cast<std::uint8_t>(n));
+   }
+   return std::nullopt;
+}
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string_view>
 
 #include "Pindle/Inspect.h"
 
@@ -17,5 +20,17 @@ enum class LifShadowCommandVariant : std::uint8_t {
 
 extern const Pindle::TypeDescriptor commandVariantType;
 extern const Pindle::TypeDescriptor lifShadowCommandVariantType;
+
+// The enumerator's name; one text, "unknown", for a value without a name.
+const char* stringValue(CommandVariant v) noexcept;
+std::ostream& operator<<(std::ostream& os, CommandVariant v);
+// Any number, named or not, as the host may pass it.
+constexpr CommandVariant commandVariantInstance(std::uint8_t value) noexcept {
+   return static_cast<CommandVariant>(value);
+}
+// Nothing for a text that is no enumerator's name.
+std::optional<CommandVariant> commandVariantInstance(std::string_view name) noexcept;
+// Parses the name, or the number of a named value.
+std::optional<CommandVariant> sequenceToValue(std::string_view text) noexcept;
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

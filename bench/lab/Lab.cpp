@@ -6,12 +6,12 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
-                                &globalTpidProfileConfigPart, &subIntfConfigDirPart,
-                                &subIntfStatusDirPart,        &ethLagIntfStatusDirPart,
-                                &vlanDomainStatusPart,        &bridgingConfigPart,
-                                &subIntfOutLifStatusPart,     &tcamGrantStatusPart,
-                                &vxlanControllerConfigPart,   &vlanToVniMapConfigPart};
+const LabPart* const parts[] = {
+    &velkSystemStatusPart,  &mdbStatusPart,        &globalTpidProfileConfigPart,
+    &subIntfConfigDirPart,  &subIntfStatusDirPart, &ethLagIntfStatusDirPart,
+    &vlanDomainStatusPart,  &bridgingConfigPart,   &subIntfOutLifStatusPart,
+    &tcamSharingConfigPart, &tcamGrantStatusPart,  &vxlanControllerConfigPart,
+    &vlanToVniMapConfigPart};
 
 }  // namespace
 

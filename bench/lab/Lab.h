@@ -21,6 +21,7 @@
 #include "Hardware/Velk/SubIntfOutLifStatus.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
+#include "Hardware/VelkTunnel/TcamSharingConfig.h"
 #include "Interface/EthLagIntfStatusDir.h"
 #include "Interface/SubIntfConfigDir.h"
 #include "Interface/SubIntfStatusDir.h"
@@ -36,13 +37,15 @@ struct Lab {
    Hardware::Velk::Status::Ptr velkSystemStatus;
    Hardware::Velk::MdbStatus::Ptr mdbStatus;
    Hardware::Velk::GlobalTpidProfileConfig::Ptr globalTpidProfileConfig;
-   // The Layer-2 objects (LabSubIntfs.cpp).
+   // The Layer-2 objects (LabSubIntfs.cpp); the sub-interfaces and VLAN
+   // domains of the label-sharing requests join them (LabLabelSharing.cpp).
    Interface::SubIntfConfigDir::Ptr subIntfConfigDir;
    Interface::SubIntfStatusDir::Ptr subIntfStatusDir;
    Interface::EthLagIntfStatusDir::Ptr ethLagIntfStatusDir;
    Bridging::Config::Ptr bridgingConfig;
    Hardware::Velk::VlanDomainStatus::Ptr vlanDomainStatus;
    Hardware::Velk::SubIntfOutLifStatus::Ptr subIntfOutLifStatus;
+   Hardware::VelkTunnel::TcamSharingConfig::Ptr tcamSharingConfig;
    VelkTcam::GrantStatus::Ptr tcamGrantStatus;
    VxlanController::Config::Ptr vxlanControllerConfig;
    Hardware::Velk::VlanToVniMapConfig::Ptr vlanToVniMapConfig;

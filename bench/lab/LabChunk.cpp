@@ -77,6 +77,11 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       const SemLabEntry e = semEntry(spec, i);
       region.entryIs(spec.semKeyType, e.key, e.fap, e.payload);
    }
+   if (spec.isemEntries) region.tableIs(semKeyType::isemTcamSharing);
+   for (std::uint32_t i = 0; i < spec.isemEntries; ++i) {
+      const SemLabEntry e = isemSemEntry(spec, i);
+      region.entryIs(semKeyType::isemTcamSharing, e.key, e.fap, e.payload);
+   }
    vxlanSemEntriesIs(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 

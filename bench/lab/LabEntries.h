@@ -3,8 +3,10 @@
 // what they read back without keeping a copy.
 
 #include <cstdint>
+#include <string>
 
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
+#include "Hardware/Velk/PortMap.h"
 #include "Hardware/Velk/PpmcLabelSharingCliHelper.h"
 #include "Hardware/VelkTunnel/AradLifBank.h"
 #include "Hardware/VelkTunnel/AradLifEntry.h"
@@ -32,6 +34,46 @@ SemLabEntry semEntry(const LabSpec& spec, std::uint32_t i);
 // circuit in bank 2.
 Hardware::VelkTunnel::AradLifEntry inLifEntry(Hardware::VelkTunnel::AradLifBank bank,
                                               std::uint32_t index);
+
+// showLabelSharingIsem's ports: 16 per FAP, Ethernet<p + 1001> on system port
+// p + 1001, FAP p / 16, FAP port p % 16 + 101, core 0, VLAN domain p + 100;
+// apart from subIntfMapping's ports (LabSubIntfModel.h), which start at 1.
+inline constexpr std::uint32_t isemPortsPerFap = 16;
+inline constexpr std::uint32_t isemFirstPort = 1001;
+inline constexpr std::uint32_t isemFirstFapPort = 101;
+std::uint32_t isemPorts(const LabSpec& spec);
+std::string isemPortName(std::uint32_t port);
+Hardware::Velk::PortMap isemPortMap(std::uint32_t port);
+inline std::uint16_t isemPortVlanDomain(std::uint32_t port) {
+   return static_cast<std::uint16_t>(port + 100);
+}
+
+// Label-sharing request i (below spec.isemRequests): sub-interface
+// Ethernet<port + 1001>.<vlan> on its port's FAP with dot1q tag vlan, port
+// i % ports and vlan i / ports + 1, configured with a non-zero 17-bit policy.
+struct IsemLabRequest {
+   std::uint32_t port;
+   std::uint16_t vlan;
+   Hardware::Velk::FapId fap;
+   std::uint64_t policy;
+   // Even requests have their ISEM entry; one in eight of those holds another policy.
+   bool matched;
+   bool mismatched;
+   std::uint64_t entryPolicy;
+};
+IsemLabRequest isemRequest(const LabSpec& spec, std::uint32_t i);
+
+// TCAM-sharing entry i (below spec.isemEntries): the entry of request 2i for
+// the first isemRequests / 2, then entries of VLAN domains 200 to 499 that no
+// request has, on FAP (i - isemRequests / 2) % fapCount. Every key once.
+struct IsemLabEntry {
+   std::uint16_t vlan;
+   std::uint16_t vlanDomain;
+   Hardware::Velk::FapId fap;
+   std::uint64_t policy;
+};
+IsemLabEntry isemEntry(const LabSpec& spec, std::uint32_t i);
+SemLabEntry isemSemEntry(const LabSpec& spec, std::uint32_t i);
 
 // TPID registration i (below 65,536): TPID value i under a scattered 8-bit index.
 Hardware::Velk::GlobalTpidInfo tpidEntry(std::uint32_t i);

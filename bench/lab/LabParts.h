@@ -15,9 +15,14 @@ extern const LabPart ethLagIntfStatusDirPart;      // LabSubIntfs.cpp
 extern const LabPart vlanDomainStatusPart;         // LabSubIntfs.cpp
 extern const LabPart bridgingConfigPart;           // LabSubIntfs.cpp
 extern const LabPart subIntfOutLifStatusPart;      // LabSubIntfs.cpp
+extern const LabPart tcamSharingConfigPart;        // LabLabelSharing.cpp
 extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
 extern const LabPart vxlanControllerConfigPart;    // LabVxlan.cpp
 extern const LabPart vlanToVniMapConfigPart;       // LabVxlan.cpp
+
+// The label-sharing requests' sub-interfaces and their ports' VLAN domains,
+// added to the objects subIntfConfigDirPart makes (LabLabelSharing.cpp).
+void addLabelSharingSubIntfs(const LabSpec& spec, Lab& lab);
 
 // The chunk: the in-LIF table, the PPMC table, the EEDB AC and GLEM tables,
 // then the exact-match region (LabChunk.cpp).

@@ -10,6 +10,8 @@ LabSpec fullLab() {
    s.semEntries = 262144;
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
+   s.isemRequests = 65536;
+   s.isemEntries = 262144;
    s.subIntfs = 16384;
    s.tcamEntriesPerBank = 4096;
    s.vxlanVnis = 16384;
@@ -22,22 +24,28 @@ LabSpec fullLab() {
    return s;
 }
 
-LabSpec smallLab() {
+LabSpec labDividedBy(std::uint32_t divisor, std::string name) {
    LabSpec s = fullLab();
-   s.name = "small";
-   s.semEntries /= smallDivisor;
-   s.inLifsPerBank /= smallDivisor;
-   s.tpids /= smallDivisor;
-   s.subIntfs /= smallDivisor;
-   s.tcamEntriesPerBank /= smallDivisor;
-   s.vxlanVnis /= smallDivisor;
-   s.vxlanIpv4Vteps /= smallDivisor;
-   s.vxlanIpv6Vteps /= smallDivisor;
-   s.vxlanIpv6HighParts /= smallDivisor;
-   s.vxlanIsidVsis /= smallDivisor;
-   s.vxlanEsemVsis /= smallDivisor;
-   s.ppmcEntriesPerFap /= smallDivisor;
+   s.name = std::move(name);
+   s.semEntries /= divisor;
+   s.inLifsPerBank /= divisor;
+   s.tpids /= divisor;
+   s.isemRequests /= divisor;
+   s.isemEntries /= divisor;
+   s.subIntfs /= divisor;
+   s.tcamEntriesPerBank /= divisor;
+   s.vxlanVnis /= divisor;
+   s.vxlanIpv4Vteps /= divisor;
+   s.vxlanIpv6Vteps /= divisor;
+   s.vxlanIpv6HighParts /= divisor;
+   s.vxlanIsidVsis /= divisor;
+   s.vxlanEsemVsis /= divisor;
+   s.ppmcEntriesPerFap /= divisor;
    return s;
+}
+
+LabSpec smallLab() {
+   return labDividedBy(smallDivisor, "small");
 }
 
 LabSpec labNamed(const std::string& name) {

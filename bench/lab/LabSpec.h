@@ -30,6 +30,11 @@ struct LabSpec {
    // showTpid: registered TPIDs, the TPID values from 0 up.
    std::uint32_t tpids = 0;
 
+   // showLabelSharingIsem: sub-interface label-sharing requests on the ports
+   // of LabEntries.h, and TCAM-sharing ISEM entries (key type 11): one for
+   // every other request, the rest without a request.
+   std::uint32_t isemRequests = 0;
+   std::uint32_t isemEntries = 0;
    // subIntfMapping: operational sub-interfaces, bridged and routed, some on
    // port-channels (LabSubIntfs.cpp). Their ISEM entries are the first of the
    // attachment-circuit entries above, their in-LIFs in bank 2.
@@ -58,6 +63,9 @@ LabSpec fullLab();
 // Every size of the full lab divided by smallDivisor, for growth ratios.
 LabSpec smallLab();
 inline constexpr std::uint32_t smallDivisor = 64;
+
+// Every size of the full lab divided by divisor, under the name.
+LabSpec labDividedBy(std::uint32_t divisor, std::string name);
 
 // fullLab() or smallLab() by name; throws std::invalid_argument for another.
 LabSpec labNamed(const std::string& name);

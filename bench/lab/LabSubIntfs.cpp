@@ -1,7 +1,8 @@
 // subIntfMapping's objects: the sub-interfaces of LabSubIntfModel.h with their
 // configuration, status, port-channels, VLAN domains, native VLANs and global
 // out-LIFs, and the ports they sit on. One part makes them all; each object
-// has its part for the state file.
+// has its part for the state file. The label-sharing requests' sub-interfaces
+// and VLAN domains join them (LabLabelSharing.cpp).
 #include <ostream>
 
 #include "LabParts.h"
@@ -18,6 +19,7 @@ void makeSubIntfs(const LabSpec& spec, Lab& lab) {
    lab.bridgingConfig = Pindle::make<Bridging::Config>();
    lab.vlanDomainStatus = Pindle::make<Hardware::Velk::VlanDomainStatus>();
    lab.subIntfOutLifStatus = Pindle::make<Hardware::Velk::SubIntfOutLifStatus>();
+   addLabelSharingSubIntfs(spec, lab);
    if (spec.subIntfs == 0) return;
 
    for (std::uint32_t k = 1; k <= subIntfPorts; ++k) {
@@ -84,7 +86,13 @@ bool writeConfigs(const Lab& lab, std::ostream& out) {
    if (!lab.subIntfConfigDir) return false;
    writeList(out, "intfConfig", lab.subIntfConfigDir->intfConfig(),
              [&](const auto& id, const auto& c) {
-                out << "{\"intf\": \"" << id.stringValue() << "\", \"flexEncap\": [";
+                out << "{\"intf\": \"" << id.stringValue() << "\"";
+                // The label-sharing sub-interfaces have dot1q tags only.
+                if (!c->flexEncap()) {
+                   out << ", \"dot1q\": {\"outerTag\": " << c->dot1qEncap().outerTag << "}}";
+                   return;
+                }
+                out << ", \"flexEncap\": [";
                 const char* comma = "";
                 for (const auto& [name, entry] : c->flexEncap()->entry()) {
                    out << comma << "{\"name\": \"" << name << "\", \"tagPairs\": [";

@@ -1,6 +1,7 @@
 // The system: its FAPs, all of the lab's chip type, and the MDB profile.
 #include <string>
 
+#include "LabEntries.h"
 #include "LabParts.h"
 
 namespace velklab {
@@ -13,6 +14,16 @@ void makeStatus(const LabSpec& spec, Lab& lab) {
    for (std::uint32_t f = 0; f < spec.fapCount; ++f) {
       status->fapIs(f, "Fap" + std::to_string(f));
       status->fapTypeIs(f, spec.fapType);
+   }
+   // The label-sharing requests' ports.
+   if (spec.isemRequests) {
+      for (std::uint32_t p = 0; p < isemPorts(spec); ++p) {
+         const Zonet::IntfId intf(isemPortName(p));
+         const auto port = static_cast<Hardware::Velk::SystemPhyPortId>(p + isemFirstPort);
+         status->systemPhyPortIs(intf, port);
+         status->portMapIs(port, isemPortMap(p));
+         status->portMapIntfIs(isemPortMap(p), intf);
+      }
    }
    lab.velkSystemStatus = status;
 }

@@ -21,6 +21,12 @@ Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& node);
 nlohmann::json showBridgingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& node);
 nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIntfVlanIdTable(const JsonNode& node);
+nlohmann::json showIntfVlanIdTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readTcamSharingConfig(const JsonNode& node);
+nlohmann::json showTcamSharingConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPmfInfo(const JsonNode& node);
+nlohmann::json showPmfInfo(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readSubIntfOutLifStatus(const JsonNode& node);
 nlohmann::json showSubIntfOutLifStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readUnmatchedSubIntfDefaultLifConfig(const JsonNode& node);
@@ -66,6 +72,12 @@ constexpr StateObject objects[] = {
     {"bridgingConfig", "Bridging::Config", readBridgingConfig, showBridgingConfig},
     {"srv6EndpointConfig", "Krell::Oxa::OxaPdSrv6EndpointConfig", readSrv6EndpointConfig,
      showSrv6EndpointConfig},
+    {"intfVlanIdTable", "IntfVlanId::Table", readIntfVlanIdTable, showIntfVlanIdTable},
+    {"tcamSharingConfig", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
+     showTcamSharingConfig},
+    {"tcamSharingConfigKite", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
+     showTcamSharingConfig},
+    {"pmfInfo", "Vorn::Dir", readPmfInfo, showPmfInfo},
     {"subIntfOutLifStatus", "Hardware::Velk::SubIntfOutLifStatus", readSubIntfOutLifStatus,
      showSubIntfOutLifStatus},
     {"unmatchedSubIntfDefaultLifConfig", "Hardware::Velk::DefaultPortLifConfig",

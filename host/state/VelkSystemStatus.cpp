@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint64_t u32max = std::numeric_limits<std::uint32_t>::max();
 
 void readFap(const JsonNode& fap, Hardware::Velk::Status& status) {
-   fap.object({"id", "name", "type", "revision"});
+   fap.object({"id", "name", "type", "revision", "extLkupType"});
    fap.require("id");
    // 0x800 is the null id: not a FAP of the system.
    const auto id = static_cast<Hardware::Velk::FapId>(fap["id"].number(0x7ff));
@@ -25,6 +25,10 @@ void readFap(const JsonNode& fap, Hardware::Velk::Status& status) {
       status.fapTypeIs(id, static_cast<std::uint32_t>(fap["type"].number(u32max)));
    if (fap.has("revision")) {
       status.fapRevisionIs(id, static_cast<std::uint32_t>(fap["revision"].number(u32max)));
+   }
+   if (fap.has("extLkupType")) {
+      status.fapExtLkupTypeIs(
+          id, static_cast<Hardware::Velk::ExtLkupType>(fap["extLkupType"].number(0xff)));
    }
 }
 
@@ -42,14 +46,19 @@ Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& n) {
    }
    if (n.has("systemPhyPorts")) {
       forEachElement(n["systemPhyPorts"], [&](const JsonNode& p) {
-         p.object({"intf", "port"});
+         p.object({"intf", "port", "core"});
          p.require("intf");
          p.require("port");
          const Zonet::IntfId intf = readIntfId(p["intf"]);
          if (status->systemPhyPort().count(intf)) p["intf"].fail("interface listed twice");
          // 0x7fff is how the status says the interface has none.
-         status->systemPhyPortIs(intf, static_cast<Hardware::Velk::SystemPhyPortId>(
-                                           p["port"].number(Hardware::Velk::systemPhyPortIdNone)));
+         const auto port = static_cast<Hardware::Velk::SystemPhyPortId>(
+             p["port"].number(Hardware::Velk::systemPhyPortIdNone));
+         status->systemPhyPortIs(intf, port);
+         if (p.has("core")) {
+            status->coreMapIs(port,
+                              {static_cast<Hardware::Velk::LocalCoreId>(p["core"].number(0xffff))});
+         }
       });
    }
    if (n.has("portMaps")) {
@@ -64,6 +73,11 @@ Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& n) {
          status->portMapIs(port, readPortMap(p["portMap"]));
       });
    }
+   // The interface of each port map, as the agent keeps it beside the two.
+   for (const auto& [intf, port] : status->systemPhyPort()) {
+      const Hardware::Velk::PortMap map = status->portMap(port);
+      if (!map.isInvalid()) status->portMapIntfIs(map, intf);
+   }
    return status;
 }
 
@@ -74,11 +88,14 @@ nlohmann::json showVelkSystemStatus(const Pindle::Node& object) {
       nlohmann::json f = {{"id", id}, {"name", std::string(name)}};
       if (const auto* t = status.fapType(id)) f["type"] = *t;
       if (const auto* r = status.fapRevision(id)) f["revision"] = *r;
+      if (const auto* e = status.fapExtLkupType(id)) f["extLkupType"] = *e;
       faps.push_back(std::move(f));
    }
    nlohmann::json ports = nlohmann::json::array();
    for (const auto& [intf, port] : status.systemPhyPort()) {
-      ports.push_back({{"intf", intf.stringValue()}, {"port", port}});
+      nlohmann::json p = {{"intf", intf.stringValue()}, {"port", port}};
+      if (const auto* c = status.coreMap(port)) p["core"] = c->localCoreId;
+      ports.push_back(std::move(p));
    }
    nlohmann::json portMaps = nlohmann::json::array();
    for (const auto& [port, map] : status.portMaps()) {

@@ -17,6 +17,10 @@ VlanIdOrNone::VlanIdOrNone(std::uint32_t value) {
    value_ = static_cast<std::uint16_t>(value);
 }
 
+VlanIdOrNone VlanIdOrNone::fromCharRange(Vorn::CharRange& r) {
+   return VlanIdOrNone(Vorn::readValueText<std::uint32_t>(r));
+}
+
 VlanIdOrAnyOrNone::VlanIdOrAnyOrNone(std::uint32_t value) {
    if (value > max)
       throw Pindle::RangeException("Bridging::VlanIdOrAnyOrNone::value > 4095 not allowed");

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "Vorn/ValueText.h"
+
 namespace Bridging {
 
 class VlanId {
@@ -45,6 +47,8 @@ public:
    constexpr std::uint16_t value() const noexcept { return value_; }
    constexpr bool isNone() const noexcept { return value_ == none; }
    std::string stringValue() const { return std::to_string(value_); }
+   // Reads a decimal number; the range exception above 4094.
+   static VlanIdOrNone fromCharRange(Vorn::CharRange& r);
 
    friend constexpr bool operator==(VlanIdOrNone, VlanIdOrNone) noexcept = default;
    friend constexpr auto operator<=>(VlanIdOrNone, VlanIdOrNone) noexcept = default;

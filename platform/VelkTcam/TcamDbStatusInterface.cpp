@@ -8,3 +8,16 @@ TcamDbStatusInterface& TcamDbStatusInterface::tcamDbStatusInterface() {
 }
 
 }  // namespace VelkTcam
+
+namespace VelkTcam {
+
+ISemData TcamDbStatusInterface::getISemData(Hardware::Velk::FapId fap) const {
+   if (!pmfInfo_) return {};
+   const auto layouts =
+       Pindle::dynamicCast<const ISemLayouts>(pmfInfo_->entry(ISemLayouts::isemLayoutsName));
+   if (!layouts) return {};
+   auto i = layouts->layout().find(fap);
+   return i == layouts->layout().end() ? ISemData() : ISemData(i->second);
+}
+
+}  // namespace VelkTcam

@@ -4,6 +4,7 @@
 
 #include "Hardware/Velk/Status.h"
 #include "Pindle/Ptr.h"
+#include "VelkTcam/ISemData.h"
 #include "Vorn/Dir.h"
 
 namespace VelkTcam {
@@ -19,6 +20,10 @@ public:
    }
    const Vorn::Dir::Ptr& pmfInfo() const noexcept { return pmfInfo_; }
    void pmfInfoIs(Vorn::Dir::Ptr pmfInfo) { pmfInfo_ = std::move(pmfInfo); }
+
+   // The ISEM label layout of a FAP from the PMF information's ISEM layouts;
+   // an empty layout without them or for a FAP they do not list.
+   ISemData getISemData(Hardware::Velk::FapId fap) const;
 
 private:
    TcamDbStatusInterface() = default;

@@ -60,6 +60,14 @@ concept TextValue = requires(const T& v, std::string_view s) {
    { T::parse(s) } -> std::same_as<std::optional<T>>;
 };
 
+// A value written whole in its own text form (a value type inside another's,
+// or a number type with a range): it reads itself from the position.
+template <class T>
+concept NestedTextValue = requires(const T& v, CharRange& r) {
+   { v.stringValue() } -> std::convertible_to<std::string>;
+   { T::fromCharRange(r) } -> std::same_as<T>;
+};
+
 namespace detail {
 void appendQuoted(std::string& out, std::string_view s);
 std::string takeQuoted(CharRange& r);
@@ -77,7 +85,7 @@ void appendValueText(std::string& out, const T& v) {
    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
       detail::appendQuoted(out, v);
    } else {
-      static_assert(TextValue<T>, "no text form for this attribute type");
+      static_assert(TextValue<T> || NestedTextValue<T>, "no text form for this attribute type");
       out.append(v.stringValue());
    }
 }
@@ -99,6 +107,8 @@ T readValueText(CharRange& r) {
       return v;
    } else if constexpr (std::is_same_v<T, std::string>) {
       return detail::takeQuoted(r);
+   } else if constexpr (NestedTextValue<T>) {
+      return T::fromCharRange(r);
    } else {
       static_assert(TextValue<T>, "no text form for this attribute type");
       std::string_view text = detail::takeBare(r);

@@ -197,6 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"SidCorruptionUnknown", R"({"srv6EndpointConfig": {"sidTable": [
                           {"sid": "fc00:0:1::/48", "corrupt": "step"}]}})",
                       "$.srv6EndpointConfig.sidTable[0].corrupt", "expected \"value\""},
+        MalformedCase{"TcamSharingRequestTwice", R"({"tcamSharingConfig": [
+                          {"intf": "Vlan10", "fap": 0}, {"intf": "Vl10", "fap": 0, "policyId": 5}]})",
+                      "$.tcamSharingConfig[1]", "request listed twice"},
+        MalformedCase{"IsemLabelQualifierUnknown", R"({"pmfInfo": {"isemLayouts": [{"fap": 0,
+                          "labels": [{"feature": "Qos", "qualifier": "Qos", "offset": 0,
+                                      "width": 4}]}]}})",
+                      "$.pmfInfo.isemLayouts[0].labels[0].qualifier", "expected a qualifier name"},
         MalformedCase{"GrantTwice", R"({"tcamGrantStatus": {"grants": [
                           {"database": 140, "bankMap": 2}, {"database": 140, "bankMap": 8}]}})",
                       "$.tcamGrantStatus.grants[1]", "given twice"},
@@ -235,6 +242,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
       "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
+      "intfVlanIdTable": {}, "tcamSharingConfig": [], "tcamSharingConfigKite": [], "pmfInfo": {},
       "subIntfOutLifStatus": {}, "unmatchedSubIntfDefaultLifConfig": {},
       "defaultPortLifMapping": {},
       "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]},

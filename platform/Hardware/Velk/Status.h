@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "Hardware/Velk/CoreMap.h"
 #include "Hardware/Velk/PortMap.h"
 #include "Hardware/Velk/Types.h"
 #include "Pindle/Ptr.h"
@@ -64,6 +65,32 @@ class Status : public Pindle::Node {
    void portMapIs(SystemPhyPortId port, const PortMap& portMap) { portMap_[port] = portMap; }
    void portMapDel(SystemPhyPortId port) { portMap_.erase(port); }
 
+   // Each FAP's external lookup type, by ascending FAP id; null when absent.
+   const ExtLkupType* fapExtLkupType(FapId id) const { return find(fapExtLkupTypes_, id); }
+   const std::map<FapId, ExtLkupType>& fapExtLkupTypes() const noexcept { return fapExtLkupTypes_; }
+   void fapExtLkupTypeIs(FapId id, ExtLkupType t) { fapExtLkupTypes_[id] = t; }
+   void fapExtLkupTypeDel(FapId id) { fapExtLkupTypes_.erase(id); }
+
+   // The core of each system port; null when absent.
+   const CoreMap* coreMap(SystemPhyPortId port) const {
+      auto i = coreMap_.find(port);
+      return i == coreMap_.end() ? nullptr : &i->second;
+   }
+   const std::map<SystemPhyPortId, CoreMap>& coreMaps() const noexcept { return coreMap_; }
+   void coreMapIs(SystemPhyPortId port, const CoreMap& coreMap) { coreMap_[port] = coreMap; }
+   void coreMapDel(SystemPhyPortId port) { coreMap_.erase(port); }
+
+   // The interface of each port map; null when absent.
+   const Zonet::IntfId* portMapIntf(const PortMap& portMap) const {
+      auto i = portMapIntf_.find(portMap);
+      return i == portMapIntf_.end() ? nullptr : &i->second;
+   }
+   const std::map<PortMap, Zonet::IntfId>& portMapIntfs() const noexcept { return portMapIntf_; }
+   void portMapIntfIs(const PortMap& portMap, const Zonet::IntfId& intf) {
+      portMapIntf_[portMap] = intf;
+   }
+   void portMapIntfDel(const PortMap& portMap) { portMapIntf_.erase(portMap); }
+
 private:
    template <class V>
    static const V* find(const std::map<FapId, V>& m, FapId id) {
@@ -78,6 +105,9 @@ private:
    std::set<std::uint32_t> capability_;
    std::map<Zonet::IntfId, SystemPhyPortId> systemPhyPort_;
    std::map<SystemPhyPortId, PortMap> portMap_;
+   std::map<FapId, ExtLkupType> fapExtLkupTypes_;
+   std::map<SystemPhyPortId, CoreMap> coreMap_;
+   std::map<PortMap, Zonet::IntfId> portMapIntf_;
 };
 
 }  // namespace Hardware::Velk

@@ -24,6 +24,10 @@ using FapRevMajor = std::uint32_t;
 // A FAP's revision; its value is the major revision of the per-revision properties.
 using FapRevision = FapRevMajor;
 
+// External lookup type of a FAP; 4 is Kite.
+using ExtLkupType = std::uint8_t;
+inline constexpr ExtLkupType extLkupTypeKite = 4;
+
 // 8-bit MDB system profile of the MDB status.
 using MdbSystemProfile = std::uint8_t;
 
