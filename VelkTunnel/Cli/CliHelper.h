@@ -457,6 +457,13 @@ class CliHelper : public Pindle::Node {
    // output descriptor as text (1) or JSON (2); other formats print nothing.
    void showTpid(Agent::OutputFormat outputFormat);
 
+   // tunnel_views/VrfNameMaps.cpp
+   // Add the VRF names of routingHwRouteStatus (by VRF id) and of
+   // vrfToRifIndexMapConfig (by RIF index) to vrfIdToVrfNameMap and
+   // rifIndexToVrfMap; nothing is removed. Without the object, nothing.
+   void populateVrfIdToVrfNameMap() const;
+   void populateRifIndexToVrfMap() const;
+
    // tunnel_views/VrfSelectionTcamView.cpp
    // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants
    // of databases 140 and 175, printed on the output descriptor as text (1) or

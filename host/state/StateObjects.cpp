@@ -27,6 +27,10 @@ Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
 nlohmann::json showVxlanControllerConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& node);
 nlohmann::json showVlanToVniMapConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readRoutingHwRouteStatus(const JsonNode& node);
+nlohmann::json showRoutingHwRouteStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVrfToRifIndexMapConfig(const JsonNode& node);
+nlohmann::json showVrfToRifIndexMapConfig(const Pindle::Node& object);
 
 namespace {
 
@@ -49,6 +53,10 @@ constexpr StateObject objects[] = {
      showVxlanControllerConfig},
     {"vlanToVniMapConfig", "Hardware::Velk::VlanToVniMapConfig", readVlanToVniMapConfig,
      showVlanToVniMapConfig},
+    {"routingHwRouteStatus", "Routing::Hardware::RouteStatus", readRoutingHwRouteStatus,
+     showRoutingHwRouteStatus},
+    {"vrfToRifIndexMapConfig", "Hardware::Velk::VrfToRifIndexMapConfig", readVrfToRifIndexMapConfig,
+     showVrfToRifIndexMapConfig},
 };
 
 }  // namespace
