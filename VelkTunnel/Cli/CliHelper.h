@@ -94,6 +94,7 @@
 #include "Vxlan/VtiStatusDir.h"
 #include "VxlanController/Config.h"
 #include "Zonet/IpGenAddr.h"
+#include "porlet/Printer.h"
 #include "porlet/Renderer.h"
 
 namespace Hardware::VelkTunnel {
@@ -464,6 +465,18 @@ class CliHelper : public Pindle::Node {
    void populateVrfIdToVrfNameMap() const;
    void populateRifIndexToVrfMap() const;
 
+   // tunnel_views/VrfSelectionInLifView.cpp
+   // The VRF-selection in-LIFs of bank 3 (LIF types 20, 28, 30, 31) on a
+   // Jericho2 system, printed through a configured printer as text (1) or
+   // JSON (2); elsewhere an empty document. The legend is text only. The
+   // user's interrupt ends either with "aborting ..." and a normal return.
+   void vrfSelectionInLif(Agent::OutputFormat outputFormat);
+   void vrfSelectionInLifLegend(Agent::OutputFormat outputFormat);
+   // The table on the open printer: header and rows; nothing off Jericho2.
+   void vrfSelectionInLifInfo(porlet::Printer* printer) const;
+   Pindle::String vrfSelectionInLifHeader() const;
+   Pindle::String printVrfSelectionInLifLegend() const;
+
    // tunnel_views/VrfSelectionTcamView.cpp
    // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants
    // of databases 140 and 175, printed on the output descriptor as text (1) or
@@ -571,6 +584,11 @@ extern const char vsiToVniHeaderGen3Text[];
 extern const char vsiToVniHeaderGen4Text[];
 // tunnel_views/VtepToFecView.cpp
 extern const char vtepToFecHeaderText[];
+
+// tunnel_views/VrfSelectionInLifView.cpp
+// The text of a VRF cell: "-" for no VRF (0xffff) in text output, else the
+// decimal value; JSON output also gets the attribute, 65535 included.
+Pindle::String setVrfAttr(porlet::Printer* printer, const porlet::IntAttrInfo& attribute);
 
 // The exported factory: the same steps and result as CliHelper::CliHelperIs.
 CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);
