@@ -458,7 +458,14 @@ class CliHelper : public Pindle::Node {
    // output descriptor as text (1) or JSON (2); other formats print nothing.
    void showTpid(Agent::OutputFormat outputFormat);
 
-   // tunnel_views/VrfNameMaps.cpp
+   // tunnel_views/GreTunnelTcamView.cpp
+   // The valid GRE entries of the grant of database 70, one text row each in
+   // walk order, after filling the VRF name maps; no grant: the empty text
+   // and the maps untouched. A converted LIF index above the null index
+   // raises the range exception and no text is returned.
+   Pindle::String greTunnelTcamHeader() const;
+   Pindle::String greTunnelTcamEntries() const;
+
    // Add the VRF names of routingHwRouteStatus (by VRF id) and of
    // vrfToRifIndexMapConfig (by RIF index) to vrfIdToVrfNameMap and
    // rifIndexToVrfMap; nothing is removed. Without the object, nothing.
@@ -582,6 +589,8 @@ private:
 extern const char vniToVsiHeaderText[];
 extern const char vsiToVniHeaderGen3Text[];
 extern const char vsiToVniHeaderGen4Text[];
+// tunnel_views/GreTunnelTcamView.cpp
+extern const char greTunnelTcamHeaderText[];
 // tunnel_views/VtepToFecView.cpp
 extern const char vtepToFecHeaderText[];
 
