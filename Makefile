@@ -51,11 +51,21 @@ demo: build
 	$(VELK_SHOW) --format json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json showTpid
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showTpid
+	$(VELK_SHOW) subIntfMapping 0
+	$(VELK_SHOW) --format json subIntfMapping 1
+	$(VELK_SHOW) subIntfMapping 2
+	$(VELK_SHOW) --state examples/jericho2-lab.json subIntfMapping 0
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json subIntfMapping 2
 	$(VELK_SHOW) vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
 	$(VELK_SHOW) vtepToFecTable
 	$(VELK_SHOW) --state examples/jericho2-lab.json vsiToVniTable
+	$(VELK_SHOW) pvlanStatus
+	$(VELK_SHOW) pvlanInterfacesStatus
+	$(VELK_SHOW) iveProfileStatus 64
+	$(VELK_SHOW) eveProfileStatus 64 2
+	VELK_TRACE=VelkTunnelCli/7-8 $(VELK_SHOW) debugPrintSemTables
 
 clean:
 	rm -rf build

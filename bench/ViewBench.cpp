@@ -22,36 +22,23 @@ int devNull() {
    return fd;
 }
 
-// An entity attached to the lab's chunk, doInit done, printing on fd.
-CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
-   velktest::Params p;
-   p.name = published.name();
-   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
-   p.velkSystemStatus = published.lab().velkSystemStatus;
-   p.mdbStatus = published.lab().mdbStatus;
-   p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
-   p.tcamGrantStatus = published.lab().tcamGrantStatus;
-   p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
-   p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
-   p.outputFileDescriptor = fd;
-   auto entity = p.create();
-   if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
-   return entity;
-}
-
 // The view as the host calls it: by its member, through the dispatcher.
 class ViewCall {
 public:
-   explicit ViewCall(const std::string& member) {
+   explicit ViewCall(const std::string& member, std::vector<std::uint8_t> leading = {})
+       : leading_(std::move(leading)) {
       const Pindle::TypeDescriptor* type = Pindle::Inspect::type("Hardware::VelkTunnel::CliHelper");
       if (type) field_ = Pindle::Inspect::member(*type, member);
       if (!field_) throw std::runtime_error("no member " + member);
    }
    void operator()(CliHelper& entity, Agent::OutputFormat format) const {
-      auto byte = static_cast<std::uint8_t>(format);
-      void* args[] = {&byte, nullptr};
+      std::vector<std::uint8_t> bytes = leading_;
+      bytes.push_back(static_cast<std::uint8_t>(format));
+      std::vector<void*> args;
+      for (std::uint8_t& b : bytes) args.push_back(&b);
+      args.push_back(nullptr);
       if (Pindle::Inspect::inspectOperation(nullptr, &entity, *field_, Pindle::Op::call, nullptr,
-                                            args) != Pindle::Res::done)
+                                            args.data()) != Pindle::Res::done)
          throw std::runtime_error("the dispatcher refused the view");
    }
    // A text-returning view without arguments: its text.
@@ -65,6 +52,7 @@ public:
    }
 
 private:
+   std::vector<std::uint8_t> leading_;
    std::optional<Pindle::FieldDescriptor> field_;
 };
 
@@ -131,6 +119,28 @@ std::string textDiffers(const HandText& hand, const ViewCall& view,
 
 }  // namespace
 
+CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
+   velktest::Params p;
+   p.name = published.name();
+   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
+   p.velkSystemStatus = published.lab().velkSystemStatus;
+   p.mdbStatus = published.lab().mdbStatus;
+   p.globalTpidProfileConfig = published.lab().globalTpidProfileConfig;
+   p.subIntfConfigDir = published.lab().subIntfConfigDir;
+   p.subIntfStatusDir = published.lab().subIntfStatusDir;
+   p.ethLagIntfStatusDir = published.lab().ethLagIntfStatusDir;
+   p.bridgingConfig = published.lab().bridgingConfig;
+   p.vlanDomainStatus = published.lab().vlanDomainStatus;
+   p.subIntfOutLifStatus = published.lab().subIntfOutLifStatus;
+   p.tcamGrantStatus = published.lab().tcamGrantStatus;
+   p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
+   p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
+   p.outputFileDescriptor = fd;
+   auto entity = p.create();
+   if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
+   return entity;
+}
+
 bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit) {
    const velklab::LabSpec full = velklab::fullLab();
    const ViewCall view(member);
@@ -157,8 +167,9 @@ double growthLimit(double largeRows, double smallRows) {
 }
 
 bool requireViewRatios(ViewBenchSpec spec) {
-   const velklab::LabSpec full = velklab::fullLab(), small = velklab::smallLab();
-   const ViewCall view(spec.member);
+   const velklab::LabSpec full = velklab::fullLab(),
+                          small = spec.growthFrom.value_or(velklab::smallLab());
+   const ViewCall view(spec.member, spec.leadingBytes);
    for (const auto& [format, suffix, limit] :
         {std::tuple{Agent::OutputFormat::formatText, "_text_vs_hand", spec.textLimit},
          std::tuple{Agent::OutputFormat::formatJson, "_json_vs_hand", spec.jsonLimit}}) {
@@ -166,7 +177,9 @@ bool requireViewRatios(ViewBenchSpec spec) {
                 [=, f = format] { return differs(spec, view, publishedLab(full), f); }, limit});
    }
    const auto text = Agent::OutputFormat::formatText;
-   addRatio({spec.name + "_growth_" + full.name + "_vs_" + small.name, viewUnit(view, full, text),
+   const std::string growth =
+       spec.growthName.empty() ? full.name + "_vs_" + small.name : spec.growthName;
+   addRatio({spec.name + "_growth_" + growth, viewUnit(view, full, text),
              viewUnit(view, small, text),
              [=] {
                 const std::string large = differs(spec, view, publishedLab(full), text);

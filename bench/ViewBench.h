@@ -16,11 +16,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Agent/OutputFormat.h"
 #include "Lab.h"
 #include "PublishedLabs.h"
+#include "VelkTunnel/Cli/CliHelper.h"
 
 namespace velkbench {
 
@@ -29,12 +32,22 @@ using HandView = std::function<void(const velklab::Lab&, Agent::OutputFormat, in
 
 struct ViewBenchSpec {
    std::string name;    // the ratios' prefix
-   std::string member;  // the view's member, called with the output format alone
+   std::string member;  // the view's member, called with these bytes and the output format
    HandView hand;
    double textLimit;
    double jsonLimit;
    double growthLimit;
+   // One-byte arguments before the format (a view variant).
+   std::vector<std::uint8_t> leadingBytes = {};
+   // The growth ratio's name after "<name>_growth_"; "full_vs_small" when empty.
+   std::string growthName = {};
+   // The lab the full lab's growth is measured from; the small lab when unset.
+   std::optional<velklab::LabSpec> growthFrom = {};
 };
+
+// An entity attached to the lab's chunk, doInit done, printing on fd; what a
+// hand writer that decodes the rows itself reads the shadows through.
+Hardware::VelkTunnel::CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd);
 
 bool requireViewRatios(ViewBenchSpec spec);
 

@@ -24,6 +24,15 @@ std::vector<std::byte> layOutChunk(const ShadowState& shadows) {
       for (const AradLifState& e : shadows.aradLif->entries) lifs.lifEntryIs(e.lif, e.entry);
       chunk.tableIs(aradLifTableName, lifs.data());
    }
+   if (shadows.eedbAc) {
+      Hardware::Velk::HwTableWriter eedb(Hardware::VelkTunnel::eedbAcEntrySize,
+                                         shadows.eedbAc->entriesPerFap);
+      for (const EedbAcState& e : shadows.eedbAc->entries) {
+         eedb.fapIs(e.fap);
+         eedb.entryIs(e.fap, e.outAcIndex, std::as_bytes(std::span(e.format.words)));
+      }
+      chunk.tableIs(shadows.eedbAc->name, eedb.data());
+   }
 
    layOutTcamShadows(shadows.tcam, chunk);
 

@@ -9,6 +9,7 @@
 #include "Gantry/MemoryGantryManager.h"
 #include "Hardware/VelkTunnel/AradIhpLifTable.h"
 #include "Hardware/VelkTunnel/ShadowChunkFormat.h"
+#include "Hardware/VelkTunnel/VelkEedbAcTable.h"
 #include "state/StateObjects.h"
 
 namespace velkshow {
@@ -58,6 +59,27 @@ nlohmann::json aradLifReadBack(const AradLifTableState& listed, std::span<const 
    return entries;
 }
 
+nlohmann::json eedbAcReadBack(const EedbAcTableState& listed, std::span<const std::byte> chunk) {
+   auto table = Pindle::make<Hardware::VelkTunnel::VelkEedbAcTable>(listed.name, nullptr, nullptr,
+                                                                    listed.entriesPerFap);
+   if (const auto at = tableDataOffset(chunk, listed.name)) {
+      table->chunkIs(
+          Pindle::make<Gantry::MemoryChunk>(std::vector<std::byte>(chunk.begin(), chunk.end())));
+      table->dataOffsetIs(*at);
+   }
+   nlohmann::json entries = nlohmann::json::array();
+   for (const EedbAcState& e : listed.entries) {
+      const auto got = table->acFormat(TolmAccel::FapId::fromVelk(e.fap), e.outAcIndex);
+      entries.push_back({{"fap", e.fap},
+                         {"outAcIndex", e.outAcIndex},
+                         {"format", got.eedbArrFormat()},
+                         {"vid1", got.vid1()},
+                         {"vid2", got.vid2()},
+                         {"eveProfile", got.vlanEditProfile()}});
+   }
+   return entries;
+}
+
 }  // namespace
 
 nlohmann::json stateReadBack(const State& state, std::span<const std::byte> chunk) {
@@ -68,6 +90,9 @@ nlohmann::json stateReadBack(const State& state, std::span<const std::byte> chun
    }
    if (state.shadows.aradLif) {
       doc["shadows"]["aradLif"] = aradLifReadBack(*state.shadows.aradLif, chunk);
+   }
+   if (state.shadows.eedbAc) {
+      doc["shadows"]["eedbAc"] = eedbAcReadBack(*state.shadows.eedbAc, chunk);
    }
    return doc;
 }

@@ -27,6 +27,7 @@
 #include "Hardware/Velk/SubIntfOutLifStatus.h"
 #include "Hardware/Velk/VidToFidMap.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
+#include "Hardware/Velk/VlanEditProfile.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Hardware/Velk/VrfToRifIndexMapConfig.h"
 #include "Hardware/VelkTunnel/AradEpniIsidTable.h"
@@ -35,6 +36,7 @@
 #include "Hardware/VelkTunnel/AradTcamHwStatus.h"
 #include "Hardware/VelkTunnel/DefaultPortLifMapping.h"
 #include "Hardware/VelkTunnel/DefaultPortLifTable.h"
+#include "Hardware/VelkTunnel/EvecFapMode.h"
 #include "Hardware/VelkTunnel/EvecMapping.h"
 #include "Hardware/VelkTunnel/EvecStatus.h"
 #include "Hardware/VelkTunnel/FapRevProperties.h"
@@ -53,6 +55,7 @@
 #include "Hardware/VelkTunnel/PortMapToVlanDomainStatus.h"
 #include "Hardware/VelkTunnel/PwxAcDestCliInfoColl.h"
 #include "Hardware/VelkTunnel/PwxAcStatusColl.h"
+#include "Hardware/VelkTunnel/SemKeys.h"
 #include "Hardware/VelkTunnel/SemShadow.h"
 #include "Hardware/VelkTunnel/TcamSharingConfig.h"
 #include "Hardware/VelkTunnel/TpidTable.h"
@@ -68,6 +71,7 @@
 #include "Mpls/LfibStatus.h"
 #include "Omba/IntfEncapServiceIntfColl.h"
 #include "Omba/ServiceIntfFwdInfoColl.h"
+#include "Omba/VlanTagEncap.h"
 #include "Oxa/PwxDecapInfoTable.h"
 #include "Pindle/Inspect.h"
 #include "Pindle/Ptr.h"
@@ -86,6 +90,8 @@
 #include "VelkTunnel/Cli/CliHelperParams.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
 #include "VelkTunnel/Cli/InLifParser.h"
+#include "VelkTunnelLib/L2OrL3Enum.h"
+#include "VelkTunnelLib/SubIntfPrintInfo.h"
 #include "VlanPhyIntfConfigLib/LibSm.h"
 #include "VlanPhyIntfConfigLib/VlanPhyIntfConfigDir.h"
 #include "Vorn/AllocTrack.h"
@@ -484,6 +490,52 @@ class CliHelper : public Pindle::Node {
    Pindle::String vrfSelectionInLifHeader() const;
    Pindle::String printVrfSelectionInLifLegend() const;
 
+   // l2_views/SubIntfKeys.cpp
+   // The tag pair of the first entry of the flexible encapsulation; the
+   // default encapsulation without a configuration, an entry or a pair. A
+   // configuration without flexible encapsulation is a failed check.
+   Omba::VlanTagEncap subIntfL2L3Encap(
+       const Interface::SubIntfConfig::PtrConst& subIntfConfig) const;
+   // The ISEM attachment-circuit key of the sub-interface in the VLAN domain;
+   // the all-zero key for an encapsulation the key cannot express.
+   ISemKeyInAc subIntfL2L3ISemKey(Zonet::IntfId subIntfId, std::uint32_t vlanDomain,
+                                  const Omba::VlanTagEncap& encap) const;
+   // The in-LIF of the port's frames that match none of its sub-interfaces;
+   // the invalid LIF index, with a level-0 trace, when there is none.
+   VelkLifIndex unmatchedSubIntfLifIndex(Zonet::IntfId intfId) const;
+   // The ESEM key as the chip holds it: without the VLAN domain on Jericho2.
+   ESemKeyVdVsi maybeZeroFieldsInEsemKey(const ESemKeyVdVsi& eKey) const;
+
+   // l2_views/SubIntfEntryGathering.cpp
+   // How one sub-interface is programmed on one physical port (its parent or
+   // a member of its parent port-channel); null when it cannot be followed.
+   VelkTunnelLib::SubIntfPrintInfo::Ptr subIntfEntryHelper(
+       Zonet::IntfId intfId, Zonet::IntfId subIntfId,
+       const Interface::SubIntfConfig::PtrConst& subIntfConfig,
+       const Interface::SubIntfStatus::PtrConst& subIntfStatus, std::uint16_t vsi,
+       VelkTunnelLib::L2OrL3Enum l2OrL3) const;
+   VelkTunnelLib::SubIntfPrintInfo::Ptr subIntfL2L3EntryHelper(
+       Zonet::IntfId intfId, Zonet::IntfId subIntfId,
+       const Interface::SubIntfConfig::PtrConst& subIntfConfig,
+       const Interface::SubIntfStatus::PtrConst& subIntfStatus, std::uint16_t vsi) const;
+   // Bridged sub-interfaces only: another forwarding model is a failed check.
+   VelkTunnelLib::SubIntfPrintInfo::Ptr subIntfL2EntryHelper(
+       Zonet::IntfId intfId, Zonet::IntfId subIntfId,
+       const Interface::SubIntfConfig::PtrConst& subIntfConfig,
+       const Interface::SubIntfStatus::PtrConst& subIntfStatus, std::uint16_t vsi) const;
+   // Routed sub-interfaces only: another forwarding model is a failed check.
+   VelkTunnelLib::SubIntfPrintInfo::Ptr subIntfL3EntryHelper(
+       Zonet::IntfId intfId, Zonet::IntfId subIntfId,
+       const Interface::SubIntfConfig::PtrConst& subIntfConfig,
+       const Interface::SubIntfStatus::PtrConst& subIntfStatus, std::uint16_t vsi) const;
+
+   // l2_views/SubIntfMapping.cpp
+   // Every operational sub-interface with flexible encapsulation, one row per
+   // physical port, as text (1) or JSON (2): all (0), bridged (1) or routed (2).
+   void subIntfMapping(VelkTunnelLib::L2OrL3Enum l2OrL3, Agent::OutputFormat outputFormat);
+   void subIntf(porlet::Printer* printer, VelkTunnelLib::L2OrL3Enum l2OrL3) const;
+   void subIntfEntry(Zonet::IntfId intfId, porlet::Printer* printer,
+                     VelkTunnelLib::L2OrL3Enum l2OrL3) const;
    // tunnel_views/VrfSelectionTcamView.cpp
    // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants
    // of databases 140 and 175, printed on the output descriptor as text (1) or
@@ -529,6 +581,34 @@ class CliHelper : public Pindle::Node {
    Pindle::String vtepToFecTable() const;
    Pindle::String ipv4VtepToFecTable() const;
    Pindle::String ipv6VtepToFecTable() const;
+
+   // tunnel_views/PvlanStatusView.cpp
+   // The header of the private-VLAN table, three lines, no final line feed.
+   Pindle::String pvlanHeader() const;
+   // One row per secondary VLAN of bridgingConfig's vidToFidMap, by primary
+   // then secondary VLAN, with the footnote when a member is marked.
+   Pindle::String pvlanStatus() const;
+
+   // tunnel_views/PvlanInterfacesView.cpp
+   Pindle::String pvlanInterfacesHeader() const;
+   // The private-VLAN statuses without an interface, by interface then VLAN.
+   Pindle::String pvlanInterfacesStatus() const;
+
+   // tunnel_views/SemTablesTraceDump.cpp
+   // Every entry of the six exact-match tables the Layer-2 views read, to the
+   // debug trace (level 7; level 8 for the call).
+   void debugPrintSemTables() const;
+
+   // tunnel_views/IveProfileView.cpp
+   // The ingress VLAN-editing rows of one profile, or of every profile (64).
+   Pindle::String iveProfileStatus(Velk::IveProfile iveProfile) const;
+   Pindle::String iveProfileStatusHeader() const;
+
+   // tunnel_views/EveProfileView.cpp
+   // The egress VLAN-editing sections of one profile or every profile (64),
+   // in one FAP mode or both (2), each mode under its title and header.
+   Pindle::String eveProfileStatus(Velk::EveProfile eveProfile, EvecFapMode evecFapMode) const;
+   Pindle::String eveProfileStatusHeader() const;
 
 private:
    // Declaration order is the release order's reverse: keep it.
@@ -601,5 +681,17 @@ Pindle::String setVrfAttr(porlet::Printer* printer, const porlet::IntAttrInfo& a
 
 // The exported factory: the same steps and result as CliHelper::CliHelperIs.
 CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);
+
+// tunnel_views/SemTablesTraceDump.cpp
+// debugPrintSemTables, returning the number of entries it walked.
+std::uint64_t semTablesTraceDump(const CliHelper& cli);
+
+// tunnel_views/IveProfileView.cpp
+// The display name of an ingress VLAN-editing profile.
+Pindle::String iveProfileName(Velk::IveProfile profile);
+// The texts iveProfileStatusHeader and eveProfileStatusHeader return.
+extern const char iveProfileStatusHeaderText[];
+// tunnel_views/EveProfileView.cpp
+extern const char eveProfileStatusHeaderText[];
 
 }  // namespace Hardware::VelkTunnel

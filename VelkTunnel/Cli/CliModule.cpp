@@ -19,6 +19,10 @@
 // The GLEM table's key and value reach its collection operations by reference.
 VELK_ARG_BY_REFERENCE(Hardware::Velk::FapGlobalOutlif, "Hardware::Velk::FapGlobalOutlif");
 VELK_ARG_BY_REFERENCE(Hardware::Velk::EmLocalOutlif, "Hardware::Velk::EmLocalOutlif");
+// The VLAN-editing views' profile and FAP-mode arguments.
+VELK_TYPE_NAME(Hardware::Velk::IveProfile, "Hardware::Velk::IveProfile");
+VELK_TYPE_NAME(Hardware::Velk::EveProfile, "Hardware::Velk::EveProfile");
+VELK_TYPE_NAME(Hardware::VelkTunnel::EvecFapMode, "Hardware::VelkTunnel::EvecFapMode");
 
 namespace Hardware::VelkTunnel {
 
@@ -155,6 +159,7 @@ constexpr Pindle::MemberRecord members[] = {
     H::attribute<&C::name>(130, "name", MemberKind::constructionAttribute),
     H::attribute<&C::gantry, true>(131, "gantry", MemberKind::constructionAttribute,
                                    "Gantry::GantryManagerBase"),
+    VELK_METHOD(132, maybeZeroFieldsInEsemKey, "eKey"),
     VELK_METHOD(133, doInitInLifFeatureSms),
     VELK_METHOD(135, doInit),
     VELK_HEADER(136, vniToVsiHeader, vniToVsiHeaderText),
@@ -179,13 +184,34 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(156, ipv6VtepToFecTable),
     VELK_METHOD(163, greTunnelTcamEntries),
     VELK_METHOD(164, populateVrfIdToVrfNameMap),
+    VELK_METHOD(167, subIntfMapping, "l2OrL3", "outputFormat"),
+    VELK_METHOD_ENCODED(168, subIntfEntryHelper, "intfId", "subIntfId", "subIntfConfig",
+                        "subIntfStatus", "vsi", "l2OrL3"),
+    VELK_METHOD_ENCODED(169, subIntfL2L3EntryHelper, "intfId", "subIntfId", "subIntfConfig",
+                        "subIntfStatus", "vsi"),
+    VELK_METHOD_ENCODED(170, subIntfL3EntryHelper, "intfId", "subIntfId", "subIntfConfig",
+                        "subIntfStatus", "vsi"),
+    VELK_METHOD_ENCODED(171, subIntfL2EntryHelper, "intfId", "subIntfId", "subIntfConfig",
+                        "subIntfStatus", "vsi"),
+    VELK_METHOD(172, subIntfL2L3Encap, "subIntfConfig"),
+    VELK_METHOD(173, subIntfL2L3ISemKey, "subIntfId", "vlanDomain", "encap"),
+    VELK_METHOD(174, unmatchedSubIntfLifIndex, "intfId"),
     VELK_METHOD(175, populateGlemTables),
     VELK_METHOD(193, populateRifIndexToVrfMap),
+    VELK_METHOD(209, pvlanHeader),
+    VELK_METHOD(210, pvlanStatus),
+    VELK_METHOD(211, pvlanInterfacesHeader),
+    VELK_METHOD(212, pvlanInterfacesStatus),
     VELK_METHOD(224, vrfSelectionInLifHeader),
     VELK_METHOD(225, printVrfSelectionInLifLegend),
     VELK_METHOD(227, vrfSelectionInLif, "outputFormat"),
     VELK_METHOD(228, vrfSelectionInLifLegend, "outputFormat"),
     VELK_METHOD(232, vrfSelectionTcam, "outputFormat"),
+    VELK_METHOD(233, debugPrintSemTables),
+    VELK_METHOD(234, iveProfileStatus, "iveProfile"),
+    VELK_HEADER(235, iveProfileStatusHeader, iveProfileStatusHeaderText),
+    VELK_METHOD(236, eveProfileStatus, "eveProfile", "evecFapMode"),
+    VELK_HEADER(237, eveProfileStatusHeader, eveProfileStatusHeaderText),
     VELK_METHOD(238, showTpid, "outputFormat"),
     VELK_INST(239, hwShadow, "TolmAccel::HwShadow", nameParam, true),
     VELK_INST(240, epniIsidShadow, "Hardware::VelkTunnel::AradEpniIsidTable", tableParams, false),

@@ -13,6 +13,11 @@
 #include <type_traits>
 
 #include "Agent/OutputFormat.h"
+#include "Hardware/VelkTunnel/SemKeys.h"
+#include "Hardware/VelkTunnel/VelkLifIndex.h"
+#include "Interface/SubIntfConfig.h"
+#include "Interface/SubIntfStatus.h"
+#include "Omba/VlanTagEncap.h"
 #include "Pindle/Inspect.h"
 #include "Pindle/Ptr.h"
 #include "Pindle/String.h"
@@ -20,6 +25,8 @@
 #include "VelkTunnel/Cli/CommandVariant.h"
 #include "VelkTunnel/Cli/EvpnMplsDecapEnums.h"
 #include "VelkTunnel/Cli/InLifParser.h"
+#include "VelkTunnelLib/L2OrL3Enum.h"
+#include "VelkTunnelLib/SubIntfPrintInfo.h"
 #include "Zonet/IntfId.h"
 #include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpGenAddr.h"
@@ -159,3 +166,13 @@ VELK_TYPE_NAME(Hardware::VelkTunnel::L3EvpnMplsDecapPayloadType,
                "Hardware::VelkTunnel::L3EvpnMplsDecapPayloadType");
 VELK_ARG_BY_REFERENCE(Hardware::VelkTunnel::LabelSharing::InLifParser,
                       "Hardware::VelkTunnel::LabelSharing::InLifParser");
+
+// The sub-interface keys, encapsulation and records.
+VELK_TYPE_NAME(VelkTunnelLib::L2OrL3Enum, "VelkTunnelLib::L2OrL3Enum");
+VELK_TYPE_NAME(VelkTunnelLib::SubIntfPrintInfo, "VelkTunnelLib::SubIntfPrintInfo");
+VELK_TYPE_NAME(Interface::SubIntfConfig, "Interface::SubIntfConfig");
+VELK_TYPE_NAME(Interface::SubIntfStatus, "Interface::SubIntfStatus");
+VELK_TYPE_NAME(Hardware::VelkTunnel::ISemKeyInAc, "Hardware::VelkTunnel::ISemKeyInAc");
+VELK_TYPE_NAME(Hardware::VelkTunnel::VelkLifIndex, "Hardware::VelkTunnel::VelkLifIndex");
+VELK_ARG_BY_REFERENCE(Hardware::VelkTunnel::ESemKeyVdVsi, "Hardware::VelkTunnel::ESemKeyVdVsi");
+VELK_ARG_BY_REFERENCE(Omba::VlanTagEncap, "Omba::VlanTagEncap");

@@ -65,15 +65,18 @@ enum class SemWalkFap : std::uint8_t {
    allFapsOnly,
 };
 
-// What a walk reads: the FAP form and an optional key prefix (key bits 42 to
-// 49) that every visited entry must carry.
+// What a walk reads: the FAP form, an optional key prefix (key bits 42 to
+// 49) that every visited entry must carry, and whether entries whose payload
+// on the chosen FAP is the default payload are visited too.
 struct SemWalkOptions {
    SemWalkFap fap = SemWalkFap::firstFap;
    std::optional<std::uint8_t> prefix;
+   bool withDefaultPayloads = false;
 };
 
 // Walks table in the table's order. For every entry that passes the options
-// and whose payload on the chosen FAP is not the default payload, calls
+// and whose payload on the chosen FAP is not the default payload (unless the
+// options ask for those too), calls
 // visit(const Key& key, TolmAccel::FapId fap, const SemPayload& payload,
 // const TolmAccel::Fapmask& mask). A visit that returns bool ends the walk by
 // returning false. The key object is of class Key with the table's key type.
@@ -91,6 +94,7 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
    const SemWalkFap form = options.fap;
    const bool byPrefix = options.prefix.has_value();
    const std::uint8_t prefix = options.prefix.value_or(0);
+   const bool skipDefault = !options.withDefaultPayloads;
    for (TolmShadowLib::EmTableIteratorConst it(table); !it.atEnd(); it.doInc()) {
       const TolmAccel::Fapmask mask = it.fapmask();
       const bool everyFap = TolmAccel::Fapmask::isEq(mask, all);
@@ -119,7 +123,7 @@ void semWalk(const SemShadowTable::PtrConst& table, const SemWalkOptions& option
          if (!reader) reader = semShadowTableReaderFactory(table);
          payload = reader->payload(fap, key);
       }
-      if (!semPresent(payload)) continue;
+      if (skipDefault && !semPresent(payload)) continue;
       if constexpr (std::is_same_v<
                         std::invoke_result_t<Visit&, const Key&, TolmAccel::FapId,
                                              const SemPayload&, const TolmAccel::Fapmask&>,

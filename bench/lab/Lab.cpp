@@ -7,7 +7,10 @@ namespace velklab {
 namespace {
 
 const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
-                                &globalTpidProfileConfigPart, &tcamGrantStatusPart,
+                                &globalTpidProfileConfigPart, &subIntfConfigDirPart,
+                                &subIntfStatusDirPart,        &ethLagIntfStatusDirPart,
+                                &vlanDomainStatusPart,        &bridgingConfigPart,
+                                &subIntfOutLifStatusPart,     &tcamGrantStatusPart,
                                 &vxlanControllerConfigPart,   &vlanToVniMapConfigPart};
 
 }  // namespace

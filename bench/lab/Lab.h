@@ -14,10 +14,16 @@
 #include <ostream>
 #include <vector>
 
+#include "Bridging/Config.h"
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
+#include "Hardware/Velk/SubIntfOutLifStatus.h"
+#include "Hardware/Velk/VlanDomainStatus.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
+#include "Interface/EthLagIntfStatusDir.h"
+#include "Interface/SubIntfConfigDir.h"
+#include "Interface/SubIntfStatusDir.h"
 #include "LabSpec.h"
 #include "VelkTcam/GrantStatus.h"
 #include "VxlanController/Config.h"
@@ -30,6 +36,13 @@ struct Lab {
    Hardware::Velk::Status::Ptr velkSystemStatus;
    Hardware::Velk::MdbStatus::Ptr mdbStatus;
    Hardware::Velk::GlobalTpidProfileConfig::Ptr globalTpidProfileConfig;
+   // The Layer-2 objects (LabSubIntfs.cpp).
+   Interface::SubIntfConfigDir::Ptr subIntfConfigDir;
+   Interface::SubIntfStatusDir::Ptr subIntfStatusDir;
+   Interface::EthLagIntfStatusDir::Ptr ethLagIntfStatusDir;
+   Bridging::Config::Ptr bridgingConfig;
+   Hardware::Velk::VlanDomainStatus::Ptr vlanDomainStatus;
+   Hardware::Velk::SubIntfOutLifStatus::Ptr subIntfOutLifStatus;
    VelkTcam::GrantStatus::Ptr tcamGrantStatus;
    VxlanController::Config::Ptr vxlanControllerConfig;
    Hardware::Velk::VlanToVniMapConfig::Ptr vlanToVniMapConfig;

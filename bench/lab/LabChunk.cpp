@@ -1,10 +1,19 @@
-// The chunk as the agent lays it out: the in-LIF table listed first, the
-// exact-match region after it.
+// The chunk as the agent lays it out: the in-LIF table listed first, then the
+// sub-interfaces' EEDB attachment circuits and GLEM slots, the exact-match
+// region after them.
+#include <span>
+#include <vector>
+
+#include "Hardware/Velk/GlemTableWriter.h"
+#include "Hardware/Velk/HwTableWriter.h"
 #include "Hardware/VelkTunnel/AradIhpLifTableWriter.h"
+#include "Hardware/VelkTunnel/EedbAcFormat.h"
+#include "Hardware/VelkTunnel/GlemTableFactory.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
 #include "LabParts.h"
+#include "LabSubIntfModel.h"
 #include "LabVxlan.h"
 
 namespace velklab {
@@ -25,8 +34,34 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    layOutTcams(spec, chunk);
    if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
+   // Bridged units: a GLEM slot and the EEDB entry at the local out-LIF;
+   // routed ones: the ESEM entry of the native VLAN with the out-AC data.
+   const std::uint32_t units = subIntfUnits(spec);
+   Hardware::Velk::HwTableWriter eedb(eedbAcEntrySize, 4 * spec.subIntfs + 4);
+   std::vector<Hardware::Velk::EmEntry> glem;
    SemRegionWriter region;
    region.tableIs(spec.semKeyType);
+   region.tableIs(semKeyType::esemVdVsi);
+   for (std::uint32_t i = 0; i < units; ++i) {
+      const SubIntfLabUnit u = subIntfUnit(i);
+      const Hardware::Velk::FapId fap = labPortMap(spec, u.port).fapId;
+      if (subIntfBridged(u.subIntf)) {
+         const std::uint32_t local = subIntfLocalOutlif(u);
+         glem.push_back(Hardware::Velk::glemEntry(fap, subIntfGlobalOutlif(u.subIntf), local));
+         const std::uint32_t words[3] = {etpsAc_, subIntfVlan(u.subIntf),
+                                         subIntfEgressEve(u.subIntf) << 5};
+         eedb.entryIs(fap, local, std::as_bytes(std::span(words)));
+      } else {
+         region.entryIs(semKeyType::esemVdVsi, subIntfEsemKey(u.subIntf), TolmAccel::FapId(fap),
+                        subIntfEsemPayload(u.subIntf));
+      }
+   }
+   if (units) {
+      chunk.tableIs(spec.fapType == Hardware::Velk::fapTypeJericho2 ? "j2-eedb-ac" : "arad-eedb-ac",
+                    eedb.data());
+   }
+   chunk.tableIs(glemTableName, Hardware::Velk::emTableData(glem));
+
    for (std::uint32_t i = 0; i < spec.semEntries; ++i) {
       const SemLabEntry e = semEntry(spec, i);
       region.entryIs(spec.semKeyType, e.key, e.fap, e.payload);

@@ -1,5 +1,7 @@
 #include "LabEntries.h"
 
+#include "LabSubIntfModel.h"
+
 namespace velklab {
 
 using namespace Hardware::VelkTunnel;
@@ -14,6 +16,11 @@ constexpr std::uint32_t mix(std::uint32_t i) noexcept {
 }  // namespace
 
 SemLabEntry semEntry(const LabSpec& spec, std::uint32_t i) {
+   if (i < subIntfUnits(spec)) {
+      const SubIntfLabUnit u = subIntfUnit(i);
+      return {subIntfIsemKey(spec, u), TolmAccel::FapId(labPortMap(spec, u.port).fapId),
+              subIntfIsemPayload(u)};
+   }
    const std::uint64_t v = (i & 0x1ff) | (3u << 9) | (std::uint64_t{(i >> 9) & 0xfff} << 11) |
                            (std::uint64_t{(i >> 21) & 0xfff} << 23);
    const SemKeyWords key{static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32), 0, 0};
@@ -22,7 +29,8 @@ SemLabEntry semEntry(const LabSpec& spec, std::uint32_t i) {
 
 AradLifEntry inLifEntry(AradLifBank bank, std::uint32_t index) {
    const std::uint64_t b = bank.value;
-   return AradLifEntry(1 + index % 3, {index | b << 32, mix(index), 0, 0, 0});
+   // Bank 2 holds attachment circuits (type 4, the VSI in the low 12 bits).
+   return AradLifEntry(bank.value == 2 ? 4 : 1 + index % 3, {index | b << 32, mix(index), 0, 0, 0});
 }
 
 Hardware::Velk::GlobalTpidInfo tpidEntry(std::uint32_t i) {

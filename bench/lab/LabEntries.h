@@ -22,10 +22,13 @@ struct SemLabEntry {
 
 // Exact-match entry i (below spec.semEntries): an attachment-circuit key
 // (VLAN domain, tag format, outer and inner VID) on one FAP, its payload
-// naming in-LIF i modulo 2^17 of the attachment-circuit bank.
+// naming in-LIF i modulo 2^17 of the attachment-circuit bank. The first are
+// the sub-interfaces' single-tagged keys (LabSubIntfModel.h), the rest
+// double-tagged.
 SemLabEntry semEntry(const LabSpec& spec, std::uint32_t i);
 
-// The in-LIF at an index of a bank: never the empty entry.
+// The in-LIF at an index of a bank: never the empty entry; an attachment
+// circuit in bank 2.
 Hardware::VelkTunnel::AradLifEntry inLifEntry(Hardware::VelkTunnel::AradLifBank bank,
                                               std::uint32_t index);
 

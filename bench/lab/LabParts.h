@@ -9,11 +9,18 @@ namespace velklab {
 extern const LabPart velkSystemStatusPart;         // LabSystem.cpp
 extern const LabPart mdbStatusPart;                // LabSystem.cpp
 extern const LabPart globalTpidProfileConfigPart;  // LabTpids.cpp
+extern const LabPart subIntfConfigDirPart;         // LabSubIntfs.cpp
+extern const LabPart subIntfStatusDirPart;         // LabSubIntfs.cpp
+extern const LabPart ethLagIntfStatusDirPart;      // LabSubIntfs.cpp
+extern const LabPart vlanDomainStatusPart;         // LabSubIntfs.cpp
+extern const LabPart bridgingConfigPart;           // LabSubIntfs.cpp
+extern const LabPart subIntfOutLifStatusPart;      // LabSubIntfs.cpp
 extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
 extern const LabPart vxlanControllerConfigPart;    // LabVxlan.cpp
 extern const LabPart vlanToVniMapConfigPart;       // LabVxlan.cpp
 
-// The chunk: the in-LIF table, then the exact-match region (LabChunk.cpp).
+// The chunk: the in-LIF table, the EEDB AC and GLEM tables, then the
+// exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);
 // The TCAM tables, when the lab has TCAM entries (LabTcam.cpp).
 void layOutTcams(const LabSpec& spec, Hardware::VelkTunnel::ShadowChunkWriter& chunk);

@@ -10,6 +10,7 @@ LabSpec fullLab() {
    s.semEntries = 262144;
    s.inLifsPerBank = 131072;
    s.tpids = 65536;
+   s.subIntfs = 16384;
    s.tcamEntriesPerBank = 4096;
    s.vxlanVnis = 16384;
    s.vxlanIpv4Vteps = 16384;
@@ -26,6 +27,7 @@ LabSpec smallLab() {
    s.semEntries /= smallDivisor;
    s.inLifsPerBank /= smallDivisor;
    s.tpids /= smallDivisor;
+   s.subIntfs /= smallDivisor;
    s.tcamEntriesPerBank /= smallDivisor;
    s.vxlanVnis /= smallDivisor;
    s.vxlanIpv4Vteps /= smallDivisor;

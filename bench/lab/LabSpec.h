@@ -30,6 +30,10 @@ struct LabSpec {
    // showTpid: registered TPIDs, the TPID values from 0 up.
    std::uint32_t tpids = 0;
 
+   // subIntfMapping: operational sub-interfaces, bridged and routed, some on
+   // port-channels (LabSubIntfs.cpp). Their ISEM entries are the first of the
+   // attachment-circuit entries above, their in-LIFs in bank 2.
+   std::uint32_t subIntfs = 0;
    // vrfSelectionTcam: entries in every bank of both TCAMs, all 12 banks granted.
    std::uint32_t tcamEntriesPerBank = 0;
    // The VXLAN views (LabVxlan.h): VNIs, IPv4 and IPv6 VTEPs (the IPv6 ones

@@ -22,10 +22,29 @@ bool writeStatus(const Lab& lab, std::ostream& out) {
    out << "{\"fapType\": " << lab.velkSystemStatus->fapType() << ", \"faps\": [";
    const char* comma = "";
    for (const auto& [id, name] : lab.velkSystemStatus->fap()) {
-      out << comma << "{\"id\": " << id << ", \"name\": \"" << name << "\"}";
+      out << comma << "{\"id\": " << id << ", \"name\": \"" << name << "\"";
+      if (const auto* type = lab.velkSystemStatus->fapType(id)) out << ", \"type\": " << *type;
+      out << "}";
       comma = ", ";
    }
-   out << "]}";
+   out << "]";
+   if (!lab.velkSystemStatus->systemPhyPort().empty()) {
+      out << ",\n    \"systemPhyPorts\": [";
+      comma = "";
+      for (const auto& [intf, port] : lab.velkSystemStatus->systemPhyPort()) {
+         out << comma << "{\"intf\": \"" << intf.stringValue() << "\", \"port\": " << port << "}";
+         comma = ", ";
+      }
+      out << "],\n    \"portMaps\": [";
+      comma = "";
+      for (const auto& [port, m] : lab.velkSystemStatus->portMaps()) {
+         out << comma << "{\"port\": " << port << ", \"portMap\": {\"fap\": " << m.fapId
+             << ", \"fapPort\": " << m.fapPortId << ", \"core\": " << m.localCoreId << "}}";
+         comma = ", ";
+      }
+      out << "]";
+   }
+   out << "}";
    return true;
 }
 

@@ -187,15 +187,56 @@ AradLifTableState readAradLif(const JsonNode& n) {
    return t;
 }
 
+EedbAcTableState readEedbAc(const JsonNode& n) {
+   n.object({"table", "entriesPerFap", "entries"});
+   n.require("table");
+   n.require("entriesPerFap");
+   EedbAcTableState t;
+   t.name = n["table"].string();
+   if (t.name != "arad-eedb-ac" && t.name != "j2-eedb-ac") {
+      n["table"].fail("expected \"arad-eedb-ac\" or \"j2-eedb-ac\"");
+   }
+   t.entriesPerFap = static_cast<std::uint32_t>(n["entriesPerFap"].number(1u << 20));
+   if (!n.has("entries")) return t;
+   const JsonNode entries = n["entries"];
+   std::set<std::pair<std::uint32_t, std::uint32_t>> seen;
+   for (std::size_t i = 0, count = entries.array(); i < count; ++i) {
+      const JsonNode e = entries.at(i);
+      e.object({"fap", "outAcIndex", "format", "vid1", "vid2", "eveProfile"});
+      e.require("fap");
+      e.require("outAcIndex");
+      EedbAcState ac;
+      // The library reads the table on the 8-bit FAP ids of the exact-match tables.
+      ac.fap = static_cast<Hardware::Velk::FapId>(e["fap"].number(127));
+      ac.outAcIndex = static_cast<std::uint32_t>(e["outAcIndex"].number(u32max));
+      if (ac.outAcIndex >= t.entriesPerFap) {
+         e["outAcIndex"].fail("expected an index below entriesPerFap (" +
+                              std::to_string(t.entriesPerFap) + ")");
+      }
+      if (!seen.insert({ac.fap, ac.outAcIndex}).second) {
+         e["outAcIndex"].fail("entry listed twice on its FAP");
+      }
+      const auto field = [&](std::string_view key, std::uint64_t max) -> std::uint32_t {
+         return e.has(key) ? static_cast<std::uint32_t>(e[key].number(max)) : 0;
+      };
+      ac.format.words[0] = field("format", u32max);
+      ac.format.words[1] = field("vid1", 0xfff) | field("vid2", 0xfff) << 12;
+      ac.format.words[2] = field("eveProfile", 0x3f) << 5;
+      t.entries.push_back(ac);
+   }
+   return t;
+}
+
 }  // namespace
 
 ShadowState readShadows(const JsonNode& n) {
-   std::vector<std::string_view> keys = {"tables", "aradLif", "exactMatchTables", "exactMatch",
-                                         "glem"};
+   std::vector<std::string_view> keys = {"tables",           "aradLif",    "eedbAc",
+                                         "exactMatchTables", "exactMatch", "glem"};
    keys.insert(keys.end(), std::begin(tcamShadowKeys), std::end(tcamShadowKeys));
    n.object(keys);
    ShadowState s;
    if (n.has("aradLif")) s.aradLif = readAradLif(n["aradLif"]);
+   if (n.has("eedbAc")) s.eedbAc = readEedbAc(n["eedbAc"]);
    if (n.has("tables")) {
       const JsonNode tables = n["tables"];
       std::set<std::string> names;
@@ -216,19 +257,23 @@ ShadowState readShadows(const JsonNode& n) {
          if (s.aradLif && s.tables.back().name == "arad-lif") {
             tables.at(i)["name"].fail("the in-LIF table is given by \"aradLif\" as well");
          }
+         if (s.eedbAc && s.tables.back().name == s.eedbAc->name) {
+            tables.at(i)["name"].fail("the EEDB AC table is given by \"eedbAc\" as well");
+         }
       }
-      // The GLEM table is laid out too, and the in-LIF table when given.
-      const std::size_t others = s.aradLif ? 2 : 1;
+      // The GLEM table is laid out too, and the in-LIF and EEDB AC tables when given.
+      const std::size_t others = 1 + (s.aradLif ? 1 : 0) + (s.eedbAc ? 1 : 0);
       if (s.tables.size() + others > Hardware::VelkTunnel::ShadowChunk::maxTables) {
          tables.fail(std::string("a chunk lists at most 45 tables, \"glem\"") +
-                     (s.aradLif ? " and \"arad-lif\"" : "") + " among them");
+                     (s.aradLif ? ", \"arad-lif\"" : "") + (s.eedbAc ? ", the EEDB AC table" : "") +
+                     " among them");
       }
    }
    s.tcam = readTcamShadows(n);
    const std::size_t tcamTables =
        s.tcam.tunnelTerminationTcam.has_value() + s.tcam.tunnelTerminationAction.has_value() +
        s.tcam.ip6VrfSelectionTcam.has_value() + s.tcam.ip6VrfSelectionAction.has_value();
-   if (s.tables.size() + tcamTables + (s.aradLif ? 2 : 1) >
+   if (s.tables.size() + tcamTables + (s.aradLif ? 2 : 1) + (s.eedbAc ? 1 : 0) >
        Hardware::VelkTunnel::ShadowChunk::maxTables) {
       n.fail("a chunk lists at most 45 tables, \"glem\" and the TCAM tables included");
    }

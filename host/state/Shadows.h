@@ -11,6 +11,7 @@
 
 #include "Hardware/Velk/Types.h"
 #include "Hardware/VelkTunnel/AradLifEntry.h"
+#include "Hardware/VelkTunnel/EedbAcFormat.h"
 #include "Hardware/VelkTunnel/SemKey.h"
 #include "Hardware/VelkTunnel/SemKeyType.h"
 #include "Hardware/VelkTunnel/SemPayload.h"
@@ -65,9 +66,25 @@ struct AradLifTableState {
    std::vector<AradLifState> entries;
 };
 
+// One attachment circuit of the EEDB AC table: its three words.
+struct EedbAcState {
+   Hardware::Velk::FapId fap = 0;
+   std::uint32_t outAcIndex = 0;
+   Hardware::VelkTunnel::EedbAcFormat format;
+};
+
+// The EEDB AC table under the name the chip's library reads ("arad-eedb-ac"
+// on Jericho, "j2-eedb-ac" on Jericho2).
+struct EedbAcTableState {
+   std::string name;
+   std::uint32_t entriesPerFap = 0;
+   std::vector<EedbAcState> entries;
+};
+
 struct ShadowState {
    std::vector<TableState> tables;
    std::optional<AradLifTableState> aradLif;
+   std::optional<EedbAcTableState> eedbAc;
    std::vector<Hardware::VelkTunnel::SemKeyType> exactMatchTables;  // listed even when empty
    std::vector<SemEntryState> exactMatch;
    std::vector<GlemSlotState> glem;

@@ -21,6 +21,12 @@ Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& node);
 nlohmann::json showBridgingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& node);
 nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSubIntfOutLifStatus(const JsonNode& node);
+nlohmann::json showSubIntfOutLifStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readUnmatchedSubIntfDefaultLifConfig(const JsonNode& node);
+nlohmann::json showUnmatchedSubIntfDefaultLifConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readDefaultPortLifMapping(const JsonNode& node);
+nlohmann::json showDefaultPortLifMapping(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readTcamGrantStatus(const JsonNode& node);
 nlohmann::json showTcamGrantStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
@@ -31,6 +37,22 @@ Pindle::Ptr<Pindle::Node> readRoutingHwRouteStatus(const JsonNode& node);
 nlohmann::json showRoutingHwRouteStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVrfToRifIndexMapConfig(const JsonNode& node);
 nlohmann::json showVrfToRifIndexMapConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVtiStatusDir(const JsonNode& node);
+nlohmann::json showVtiStatusDir(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVxlanVidToFidMap(const JsonNode& node);
+nlohmann::json showVxlanVidToFidMap(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readFidClassToFidStatus(const JsonNode& node);
+nlohmann::json showFidClassToFidStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPrivateVlanStatus(const JsonNode& node);
+nlohmann::json showPrivateVlanStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIvectTable(const JsonNode& node);
+nlohmann::json showIvectTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIvecTable(const JsonNode& node);
+nlohmann::json showIvecTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEvecStatus(const JsonNode& node);
+nlohmann::json showEvecStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEvecMapping(const JsonNode& node);
+nlohmann::json showEvecMapping(const Pindle::Node& object);
 
 namespace {
 
@@ -48,11 +70,27 @@ constexpr StateObject objects[] = {
     {"bridgingConfig", "Bridging::Config", readBridgingConfig, showBridgingConfig},
     {"srv6EndpointConfig", "Krell::Oxa::OxaPdSrv6EndpointConfig", readSrv6EndpointConfig,
      showSrv6EndpointConfig},
+    {"subIntfOutLifStatus", "Hardware::Velk::SubIntfOutLifStatus", readSubIntfOutLifStatus,
+     showSubIntfOutLifStatus},
+    {"unmatchedSubIntfDefaultLifConfig", "Hardware::Velk::DefaultPortLifConfig",
+     readUnmatchedSubIntfDefaultLifConfig, showUnmatchedSubIntfDefaultLifConfig},
+    {"defaultPortLifMapping", "Hardware::VelkTunnel::DefaultPortLifMapping",
+     readDefaultPortLifMapping, showDefaultPortLifMapping},
     {"tcamGrantStatus", "VelkTcam::GrantStatus", readTcamGrantStatus, showTcamGrantStatus},
     {"vxlanControllerConfig", "VxlanController::Config", readVxlanControllerConfig,
      showVxlanControllerConfig},
     {"vlanToVniMapConfig", "Hardware::Velk::VlanToVniMapConfig", readVlanToVniMapConfig,
      showVlanToVniMapConfig},
+    {"vtiStatusDir", "Vxlan::VtiStatusDir", readVtiStatusDir, showVtiStatusDir},
+    {"vxlanVidToFidMap", "Hardware::Velk::VidToFidMap", readVxlanVidToFidMap, showVxlanVidToFidMap},
+    {"fidClassToFidStatus", "Hardware::Velk::FidClassToFidDir", readFidClassToFidStatus,
+     showFidClassToFidStatus},
+    {"privateVlanStatus", "Hardware::Velk::PvlanIntfStatus", readPrivateVlanStatus,
+     showPrivateVlanStatus},
+    {"ivectTable", "Hardware::VelkTunnel::IvectEntries", readIvectTable, showIvectTable},
+    {"ivecTable", "Hardware::VelkTunnel::IvecEntries", readIvecTable, showIvecTable},
+    {"evecStatus", "Hardware::VelkTunnel::EvecStatus", readEvecStatus, showEvecStatus},
+    {"evecMapping", "Hardware::VelkTunnel::EvecMapping", readEvecMapping, showEvecMapping},
     {"routingHwRouteStatus", "Routing::Hardware::RouteStatus", readRoutingHwRouteStatus,
      showRoutingHwRouteStatus},
     {"vrfToRifIndexMapConfig", "Hardware::Velk::VrfToRifIndexMapConfig", readVrfToRifIndexMapConfig,

@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint64_t u32max = 0xffffffff;
 
 // The value type's own check decides; its message names the type and bounds.
+// VLAN ids and IVEC indexes alike.
 template <class Vlan>
 Vlan checkedVlan(const JsonNode& n) {
    const std::uint64_t v = n.number(u32max);
@@ -35,6 +36,10 @@ Zonet::IntfId readSubIntfId(const JsonNode& n) {
 
 Bridging::VlanId readVlanId(const JsonNode& n) {
    return checkedVlan<Bridging::VlanId>(n);
+}
+
+Hardware::Velk::IvecIndex readIvecIndex(const JsonNode& n) {
+   return checkedVlan<Hardware::Velk::IvecIndex>(n);
 }
 
 Bridging::VlanIdOrNone readVlanIdOrNone(const JsonNode& n) {

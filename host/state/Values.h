@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Bridging/VlanId.h"
+#include "Hardware/Velk/IvecIndex.h"
 #include "Hardware/Velk/PortMap.h"
 #include "Omba/VlanTagEncap.h"
 #include "Zonet/IntfId.h"
@@ -23,6 +24,8 @@ Zonet::IntfId readSubIntfId(const JsonNode& n);
 Bridging::VlanId readVlanId(const JsonNode& n);
 Bridging::VlanIdOrNone readVlanIdOrNone(const JsonNode& n);
 Bridging::VlanIdOrAnyOrNone readVlanIdOrAnyOrNone(const JsonNode& n);
+// 0 to 128.
+Hardware::Velk::IvecIndex readIvecIndex(const JsonNode& n);
 
 // {"fap", "fapPort", "core"}: a valid port map (not the null FAP id).
 Hardware::Velk::PortMap readPortMap(const JsonNode& n);

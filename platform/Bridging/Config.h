@@ -2,6 +2,9 @@
 // The bridging configuration: VLANs with their member interfaces, and each
 // interface's switching configuration. Collections keep insertion order.
 
+#include <cstdint>
+
+#include "Bridging/Fid.h"
 #include "Bridging/SwitchIntfConfig.h"
 #include "Bridging/VlanConfig.h"
 #include "Bridging/VlanId.h"
@@ -16,6 +19,8 @@ class Config : public Pindle::Node {
 
    using VlanConfigColl = Vorn::HashMap2018<VlanId, VlanConfig::PtrConst>;
    using SwitchIntfConfigColl = Vorn::HashMap2018<Zonet::IntfId, SwitchIntfConfig>;
+   // Keyed by the VLAN number as stored, unchecked: a reader makes the VlanId.
+   using VidToFidMapColl = Vorn::HashMap2018<std::uint16_t, Fid>;
 
    const VlanConfigColl& vlanConfig() const noexcept { return vlanConfig_; }
    // Null when the VLAN is not configured.
@@ -39,9 +44,15 @@ class Config : public Pindle::Node {
    }
    void switchIntfConfigDel(const Zonet::IntfId& intf) { switchIntfConfig_.erase(intf); }
 
+   // Secondary VLAN to the FID (primary VLAN) it shares.
+   const VidToFidMapColl& vidToFidMap() const noexcept { return vidToFidMap_; }
+   void vidToFidMapIs(std::uint16_t vlan, Fid fid) { vidToFidMap_.insertOrAssign(vlan, fid); }
+   void vidToFidMapDel(std::uint16_t vlan) { vidToFidMap_.erase(vlan); }
+
 private:
    VlanConfigColl vlanConfig_;
    SwitchIntfConfigColl switchIntfConfig_;
+   VidToFidMapColl vidToFidMap_;
 };
 
 }  // namespace Bridging

@@ -4,6 +4,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <ostream>
+#include <string>
 
 #include "Bridging/VlanTpid.h"
 
@@ -26,8 +28,13 @@ struct VlanTagEncap {
    static constexpr bool isEq(const VlanTagEncap& a, const VlanTagEncap& b) noexcept {
       return a == b;
    }
+   // "VlanTagEncap(outer=100/0x8100, inner=4095/0x8100)", for traces.
+   std::string stringValue() const;
+
    friend constexpr bool operator==(const VlanTagEncap&, const VlanTagEncap&) noexcept = default;
    friend constexpr auto operator<=>(const VlanTagEncap&, const VlanTagEncap&) noexcept = default;
 };
+
+std::ostream& operator<<(std::ostream& os, const VlanTagEncap& encap);
 
 }  // namespace Omba

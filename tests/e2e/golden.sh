@@ -2,6 +2,9 @@
 # arguments, one per line, run on examples/<lab>.json; <case>.txt is the text
 # output byte for byte, <case>.json the JSON output, compared parsed (members
 # in order). A case needs at least one of the two; each runs in its format.
+# <case>.env, if there, holds NAME=value settings, one per line, for the run;
+# <case>.err the standard error of the text run byte for byte (otherwise a
+# run must write none).
 source "$(dirname "$0")/common.bash"
 
 failures=0
@@ -38,26 +41,34 @@ for dir in "$golden"/*/; do
   lab=$(basename "$dir")
   state="$examples/$lab.json"
   [[ -f $state ]] || { bad "$dir: no lab $state"; continue; }
-  for expected in "$dir"*.txt "$dir"*.json; do
+  for expected in "$dir"*.txt "$dir"*.json "$dir"*.err "$dir"*.env; do
     [[ -f ${expected%.*}.args ]] || bad "$expected: no ${expected%.*}.args beside it"
   done
   for args in "$dir"*.args; do
     case=${args%.args}
     name="$lab/$(basename "$case")"
     mapfile -t argv <"$args"
+    settings=()
+    [[ -f $case.env ]] && mapfile -t settings <"$case.env"
     [[ -f $case.txt || -f $case.json ]] || bad "$name: no expected output ($case.txt or $case.json)"
     for format in text json; do
       expected=$case.$([[ $format == text ]] && echo txt || echo json)
       [[ -f $expected ]] || continue
       cases=$((cases + 1))
-      "$VELK_SHOW" --state "$state" --format "$format" "${argv[@]}" >"$work/out" 2>"$work/err"
+      env "${settings[@]}" "$VELK_SHOW" --state "$state" --format "$format" "${argv[@]}" \
+        >"$work/out" 2>"$work/err"
       rc=$?
       if [[ $rc != 0 ]]; then
         cat "$work/err" >&2
         bad "$name ($format): velk-show ${argv[*]} exited $rc"
         continue
       fi
-      [[ -s "$work/err" ]] && bad "$name ($format): unexpected stderr: $(cat "$work/err")"
+      if [[ $format == text && -f $case.err ]]; then
+        diff -u --label "$case.err" --label stderr "$case.err" "$work/err" >&2 ||
+          bad "$name (text): standard error differs from $case.err"
+      elif [[ -s "$work/err" ]]; then
+        bad "$name ($format): unexpected stderr: $(cat "$work/err")"
+      fi
       if [[ $format == text ]]; then
         diff -u --label "$expected" --label output "$expected" "$work/out" >&2 ||
           bad "$name (text): output differs from $expected"

@@ -94,6 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bridging::VlanIdOrNone::value > 4094 not allowed"},
         MalformedCase{"VlanIdHuge", R"({"bridgingConfig": {"vlanConfig": [{"vlanId": 65537}]}})",
                       "$.bridgingConfig.vlanConfig[0].vlanId", "Bridging::VlanId::value"},
+        MalformedCase{"SecondaryVlanAbove", R"({"bridgingConfig": {"vidToFidMap": [
+                          {"vlan": 4095, "fid": 10}]}})",
+                      "$.bridgingConfig.vidToFidMap[0].vlan",
+                      "Bridging::VlanId::value < 1 or > 4094 not allowed"},
+        MalformedCase{"PvlanStatusVlanZero", R"({"privateVlanStatus": {"status": [
+                          {"vlan": 0, "intf": "Ethernet1", "primaryVlan": 10, "state": 1}]}})",
+                      "$.privateVlanStatus.status[0].vlan", "Bridging::VlanId::value"},
+        MalformedCase{"IvecIndexAbove", R"({"ivectTable": {"ivecIndex": [
+                          {"profile": 1, "tagFormat": 1, "ivecIndex": 129}]}})",
+                      "$.ivectTable.ivecIndex[0].ivecIndex",
+                      "Hardware::Velk::IvecIndex::value < Hardware::Velk::IvecIndex::min or > "
+                      "Hardware::Velk::IvecIndex::null not allowed"},
         MalformedCase{"TagPairVidAbove", R"({"subIntfConfigDir": {"intfConfig": [{"intf": "Et1.5",
                           "flexEncap": [{"name": "e", "tagPairs": [{"outerVid": 4097}]}]}]}})",
                       "$.subIntfConfigDir.intfConfig[0].flexEncap[0].tagPairs[0].outerVid",
@@ -139,6 +151,29 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"AradLifAlsoATable", R"({"shadows": {"aradLif": {"entriesPerBank": 1},
                           "tables": [{"name": "arad-lif", "entrySize": 48, "entriesPerFap": 1}]}})",
                       "$.shadows.tables[0].name", "given by \"aradLif\" as well"},
+        MalformedCase{"EedbAcTableName", R"({"shadows": {"eedbAc": {"table": "eedb",
+                          "entriesPerFap": 8}}})",
+                      "$.shadows.eedbAc.table", "expected \"arad-eedb-ac\" or \"j2-eedb-ac\""},
+        MalformedCase{"EedbAcBeyondTable", R"({"shadows": {"eedbAc": {"table": "j2-eedb-ac",
+                          "entriesPerFap": 8, "entries": [{"fap": 0, "outAcIndex": 8}]}}})",
+                      "$.shadows.eedbAc.entries[0].outAcIndex",
+                      "expected an index below entriesPerFap (8)"},
+        MalformedCase{"EedbAcVidOf13Bits", R"({"shadows": {"eedbAc": {"table": "j2-eedb-ac",
+                          "entriesPerFap": 8, "entries": [{"fap": 0, "outAcIndex": 1,
+                                                           "vid1": 4096}]}}})",
+                      "$.shadows.eedbAc.entries[0].vid1", "4095"},
+        MalformedCase{"OutLifTwice", R"({"subIntfOutLifStatus": {"globalOutLifIndex": [
+                          {"intf": "Ethernet1.10", "outLif": 1},
+                          {"intf": "Et1.10", "outLif": 2}]}})",
+                      "$.subIntfOutLifStatus.globalOutLifIndex[1].intf",
+                      "sub-interface listed twice"},
+        MalformedCase{"DefaultLifWithoutLif", R"({"unmatchedSubIntfDefaultLifConfig": {
+                          "defaultPortLif": [{"intf": "Ethernet1"}]}})",
+                      "$.unmatchedSubIntfDefaultLifConfig.defaultPortLif[0]",
+                      "missing key \"lif\""},
+        MalformedCase{"DefaultPortLifOfTheNullFap", R"({"defaultPortLifMapping": {"lifIndex": [
+                          {"portMap": {"fap": "0x800", "fapPort": 1, "core": 0}, "index": 5}]}})",
+                      "$.defaultPortLifMapping.lifIndex[0].portMap.fap", "0x7ff"},
         MalformedCase{"SidNotPrefix", R"({"srv6EndpointConfig": {"sidTable": [
                           {"sid": "fc00::1"}]}})",
                       "$.srv6EndpointConfig.sidTable[0].sid", "expected an IPv6 prefix"},
@@ -190,12 +225,17 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
       "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
+      "subIntfOutLifStatus": {}, "unmatchedSubIntfDefaultLifConfig": {},
+      "defaultPortLifMapping": {},
       "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]},
       "vxlanControllerConfig": {"vniNotation": 1},
       "vlanToVniMapConfig": {"config": [{"vlan": 10, "vni": 0}, {"vlan": "0xfff", "vni": 7}]},
       "routingHwRouteStatus": {"vrfStatus": [{"name": "red", "vrfId": 5}]},
       "vrfToRifIndexMapConfig": {"vrfToRifIndexMap": [{"name": "red", "rifIndex": 10},
-                                                       {"name": "blue", "rifIndex": 11}]}})",
+                                                       {"name": "blue", "rifIndex": 11}]},
+      "vtiStatusDir": {}, "vxlanVidToFidMap": {}, "fidClassToFidStatus": {},
+      "privateVlanStatus": {}, "ivectTable": {}, "ivecTable": {}, "evecStatus": {},
+      "evecMapping": {}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =
@@ -239,7 +279,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");
    EXPECT_EQ(empty.object("velkSystemStatus"), nullptr);
-   EXPECT_EQ(state.object("vtiStatusDir"), nullptr);
+   EXPECT_EQ(state.object("counterEngineStatus"), nullptr);
 }
 
 // velk-show hands each object to the plug-in as the construction parameter

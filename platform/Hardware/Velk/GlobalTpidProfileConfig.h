@@ -8,10 +8,19 @@
 
 namespace Hardware::Velk {
 
-// One registered TPID and the index it is registered under.
+class Status;
+
+// One registered TPID, the index it is registered under and one byte more.
 struct GlobalTpidInfo {
    std::uint16_t tpid = 0;
    std::uint8_t index = 0;
+   // Carried along with the registration; nothing here reads it.
+   std::uint8_t attr = 0;
+
+   // The index the packet processors know the TPID by: the registered index on
+   // every chip of the family (the status is taken for the chips that would
+   // number theirs otherwise; none here does).
+   std::uint8_t hwTpidIndex(const Pindle::Ptr<const Status>& status) const noexcept;
 
    friend bool operator==(const GlobalTpidInfo&, const GlobalTpidInfo&) = default;
    friend auto operator<=>(const GlobalTpidInfo&, const GlobalTpidInfo&) = default;

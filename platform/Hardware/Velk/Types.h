@@ -9,6 +9,10 @@ namespace Hardware::Velk {
 // Packet-processor number of the chip status; 0x800 is the null id.
 using FapId = std::uint16_t;
 inline constexpr FapId fapIdNull = 0x800;
+// The id itself; above the null id raises Pindle::RangeException
+// "Hardware::Velk::FapId::value < Hardware::Velk::FapId::min or > Hardware::Velk::FapId::null not
+// allowed".
+FapId checkedFapId(FapId id);
 
 // Chip generation of a FAP; the views branch on Jericho (2) and Jericho2 (3).
 using FapType = std::uint32_t;

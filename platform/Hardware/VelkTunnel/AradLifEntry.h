@@ -63,6 +63,13 @@ public:
       return LifVrfSelection::fromDword1(dwords_[1]);
    }
 
+   // Fields of an attachment-circuit in-LIF (LIF type lifTypeAc).
+   static constexpr std::uint32_t lifTypeAc = 4;
+   constexpr std::uint32_t acVsi() const noexcept { return bits(dwords_[0], 0, 12); }
+   constexpr std::uint32_t acQosProfile() const noexcept { return bits(dwords_[1], 7, 6); }
+   constexpr std::uint32_t acProtectionPointer() const noexcept { return bits(dwords_[1], 24, 14); }
+   constexpr std::uint32_t acPropagationProfile() const noexcept { return bits(dwords_[3], 57, 1); }
+
    // "AradLifEntry(type=13, dwords=0x1 0x0 0x0 0x0 0x0)"
    std::string stringValue() const;
 
@@ -70,6 +77,10 @@ public:
    friend constexpr auto operator<=>(const AradLifEntry&, const AradLifEntry&) noexcept = default;
 
 private:
+   static constexpr std::uint32_t bits(std::uint64_t w, unsigned lo, unsigned width) noexcept {
+      return static_cast<std::uint32_t>((w >> lo) & ((1ull << width) - 1));
+   }
+
    std::uint32_t lifType_ = 0;
    Dwords dwords_{};
 };

@@ -27,12 +27,18 @@ public:
    // 0 untagged, 2 one tag, 3 two tags.
    std::uint32_t tagFormat() const noexcept { return semBits(value(), 9, 2); }
    std::uint32_t outerVid() const noexcept { return semBits(value(), 11, 12); }
+   // The setters keep the low bits that fit the field.
+   void vlanDomainIs(std::uint32_t vd) noexcept { bitsIs(0, 9, vd); }
+   void tagFormatIs(std::uint32_t format) noexcept { bitsIs(9, 2, format); }
+   void outerVidIs(std::uint32_t vid) noexcept { bitsIs(11, 12, vid); }
    // The inner VID sits in key bits 23 to 34, between the outer VID and the
    // TPID indexes.
    std::uint32_t innerVid() const noexcept { return semBits(value(), 23, 12); }
    void innerVidIs(std::uint32_t vid) noexcept { bitsIs(23, 12, vid); }
    std::uint32_t outerTpidIndex() const noexcept { return semBits(value(), 35, 3); }
    std::uint32_t innerTpidIndex() const noexcept { return semBits(value(), 38, 3); }
+   void outerTpidIndexIs(std::uint32_t index) noexcept { bitsIs(35, 3, index); }
+   void innerTpidIndexIs(std::uint32_t index) noexcept { bitsIs(38, 3, index); }
    std::string stringValue() const;
 };
 

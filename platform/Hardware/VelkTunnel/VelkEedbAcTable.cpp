@@ -2,6 +2,11 @@
 
 namespace Hardware::VelkTunnel {
 
+EedbAcFormat VelkEedbAcTable::acFormat(TolmAccel::FapId fapId,
+                                       std::uint32_t outAcIndex) const noexcept {
+   return {entryWords<3>(fapId.value(), outAcIndex)};
+}
+
 VelkEedbAcTable::Ptr jerichoEedbAcTableFactory(const Pindle::String& name,
                                                const Velk::Status::PtrConst& velkStatus,
                                                const FapRevProperties::PtrConst& fapRevProperties,
