@@ -59,7 +59,7 @@ demo: build
 	$(VELK_SHOW) vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
-	$(VELK_SHOW) greTunnelTcamEntries
+	$(VELK_SHOW) --state examples/jericho-lab.json greTunnelTcamEntries
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionInLif
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionInLif
 	$(VELK_SHOW) vtepToFecTable
