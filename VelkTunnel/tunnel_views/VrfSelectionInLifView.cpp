@@ -107,7 +107,9 @@ void CliHelper::vrfSelectionInLifInfo(porlet::Printer* printer) const {
          const Pindle::String te = setVrfAttr(&p, porlet::IntAttrInfo("teVrf", lif.vrfs.teVrf));
          const Pindle::String fallback =
              setVrfAttr(&p, porlet::IntAttrInfo("fallbackVrf", lif.vrfs.fallbackVrf));
-         p.addFrills("%9s ", (lem + "," + te + "," + fallback).c_str());
+         Pindle::String list = lem;
+         list.append(",").append(te).append(",").append(fallback);
+         p.addFrills("%9s ", list.c_str());
          p.addAttributes("%7d ", porlet::Attr32Info("inLifProfile", lif.vrfs.inLifProfile));
          p.addFrills("%10s", lif.action);
          p.endDictEntry();
