@@ -214,7 +214,11 @@ TEST(GreTunnelTcam, AGrantFillsBothMapsAndLookupsAddEmptyNames) {
    GreSwitch s;
    s.greIs(0, 0, lif9, 77);  // below the bases: no RIF looked up
    auto run = s.run();
+   velktest::TraceCapture trace;
    EXPECT_EQ(run->call("greTunnelTcamEntries").text.substr(40, 15), std::string(15, ' '));
+   EXPECT_TRUE(
+       trace.has("0 greTunnelTcamEntries: action 13 below the LIF base 49152 of revision 3"))
+       << testing::PrintToString(trace.lines());
    EXPECT_EQ(
        (std::map<std::uint32_t, std::string>(rifIndexToVrfMap.begin(), rifIndexToVrfMap.end())),
        (std::map<std::uint32_t, std::string>{{10, "red"}}));
