@@ -69,6 +69,8 @@ demo: build
 	$(VELK_SHOW) iveProfileStatus 64
 	$(VELK_SHOW) eveProfileStatus 64 2
 	VELK_TRACE=VelkTunnelCli/7-8 $(VELK_SHOW) debugPrintSemTables
+	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingPpmcL2Shadow
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showLabelSharingPpmcL2Shadow
 
 clean:
 	rm -rf build

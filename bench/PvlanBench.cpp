@@ -40,17 +40,33 @@ velktest::Params pvlanLab(std::uint32_t vlans) {
       auto config = Pindle::make<Bridging::VlanConfig>(Bridging::VlanId(secondary));
       config->vlanTypeIs(i % 2 ? Bridging::VlanType::community : Bridging::VlanType::isolated);
       for (std::uint32_t m = membersPerVlan; m > 0; --m) {
+         config->intfIs(Zonet::IntfId("Ethernet" + std::to_string(m)));
+      }
+      if (i % 5 == 0) config->intfIs(Zonet::IntfId("Vxlan1"));
+      bridging->vlanConfigIs(config);
+   }
+   // Each collection below is written by its own agent, after the
+   // configuration and on its own: not a VNI, a FID class and a status between
+   // each two members of a VLAN configuration, which would spread every
+   // collection over memory as no switch does. Each keeps its insertion order.
+   for (std::uint32_t i = vlans; i-- > 0;) {
+      const auto secondary = static_cast<std::uint16_t>(2 + i);
+      vxlan1->vlanToVniMapIs(Bridging::VlanId(secondary), {10000u + secondary});
+   }
+   for (std::uint32_t i = vlans; i-- > 0;) {
+      const auto secondary = static_cast<std::uint16_t>(2 + i);
+      vidToFid->vidToFidMapInfoIs(Bridging::VlanId(secondary),
+                                  {static_cast<std::uint8_t>(1 + i % 3)});
+   }
+   for (std::uint32_t i = vlans; i-- > 0;) {
+      const auto secondary = static_cast<std::uint16_t>(2 + i);
+      const auto primary = static_cast<std::uint16_t>(3000 + (i * 7) % 500);
+      for (std::uint32_t m = membersPerVlan; m > 0; --m) {
          const Zonet::IntfId intf("Ethernet" + std::to_string(m));
-         config->intfIs(intf);
          const PvlanState state =
              (i * membersPerVlan + m) % 97 ? PvlanState::enabled : PvlanState::failed;
          status->statusIs({secondary, intf}, {primary, state, {}});
       }
-      if (i % 5 == 0) config->intfIs(Zonet::IntfId("Vxlan1"));
-      bridging->vlanConfigIs(config);
-      vxlan1->vlanToVniMapIs(Bridging::VlanId(secondary), {10000u + secondary});
-      vidToFid->vidToFidMapInfoIs(Bridging::VlanId(secondary),
-                                  {static_cast<std::uint8_t>(1 + i % 3)});
    }
    vtiDir->vtiStatusIs(Zonet::IntfId("Vxlan1"), vxlan1);
    velktest::Params p;

@@ -33,6 +33,7 @@ std::vector<std::byte> fullChunk() {
    VelkTunnel::ShadowChunkWriter chunk;
    chunk.tableIs("arad-lif", genericTable(16, 8));
    chunk.tableIs("tpid", genericTable(4, 4));
+   chunk.tableIs("ppmc", genericTable(16, 8));
    std::vector<Velk::EmEntry> slots = {Velk::glemEntry(5, 3, 11), Velk::glemEntry(1, 100, 7)};
    chunk.tableIs("glem", Velk::emTableData(slots));
    VelkTunnel::SemRegionWriter region;

@@ -2,6 +2,7 @@
 
 #include "Hardware/Velk/GlemTableWriter.h"
 #include "Hardware/Velk/HwTableWriter.h"
+#include "Hardware/Velk/PpmcTableWriter.h"
 #include "Hardware/VelkTunnel/AradIhpLifTableWriter.h"
 #include "Hardware/VelkTunnel/GlemTableFactory.h"
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
@@ -23,6 +24,14 @@ std::vector<std::byte> layOutChunk(const ShadowState& shadows) {
       Hardware::VelkTunnel::AradIhpLifTableWriter lifs(shadows.aradLif->entriesPerBank);
       for (const AradLifState& e : shadows.aradLif->entries) lifs.lifEntryIs(e.lif, e.entry);
       chunk.tableIs(aradLifTableName, lifs.data());
+   }
+   if (shadows.ppmc) {
+      Hardware::Velk::PpmcTableWriter ppmc(shadows.ppmc->entriesPerFap);
+      for (const PpmcFapState& f : shadows.ppmc->faps) {
+         ppmc.fapIs(f.fap);
+         for (const PpmcEntryState& e : f.entries) ppmc.entryIs(f.fap, e.index, e.entry);
+      }
+      chunk.tableIs(Hardware::VelkTunnel::ppmcTableName, ppmc.data());
    }
    if (shadows.eedbAc) {
       Hardware::Velk::HwTableWriter eedb(Hardware::VelkTunnel::eedbAcEntrySize,

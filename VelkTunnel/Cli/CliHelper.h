@@ -610,6 +610,12 @@ class CliHelper : public Pindle::Node {
    Pindle::String eveProfileStatus(Velk::EveProfile eveProfile, EvecFapMode evecFapMode) const;
    Pindle::String eveProfileStatusHeader() const;
 
+   // label_sharing/PpmcL2ShadowView.cpp
+   // The PPMC table's Layer-2 label-sharing entries under "ppmcEntries", text
+   // (1) or JSON (2); nothing on Jericho. The user's interrupt ends it with
+   // "aborting <what>" and a normal return.
+   void showLabelSharingPpmcL2Shadow(Agent::OutputFormat outputFormat);
+
 private:
    // Declaration order is the release order's reverse: keep it.
    Pindle::String name_;

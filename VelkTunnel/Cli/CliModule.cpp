@@ -198,6 +198,7 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(174, unmatchedSubIntfLifIndex, "intfId"),
     VELK_METHOD(175, populateGlemTables),
     VELK_METHOD(193, populateRifIndexToVrfMap),
+    VELK_METHOD(207, showLabelSharingPpmcL2Shadow, "outputFormat"),
     VELK_METHOD(209, pvlanHeader),
     VELK_METHOD(210, pvlanStatus),
     VELK_METHOD(211, pvlanInterfacesHeader),

@@ -1,9 +1,10 @@
 // The private-VLAN interface table: the (secondary VLAN, interface) statuses
 // that name no interface, by interface then VLAN.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "VelkTunnel/Cli/CliHelper.h"
@@ -15,6 +16,9 @@ namespace Hardware::VelkTunnel {
 namespace {
 
 constexpr const char* dashes = "-------------------------------------------";
+// A row with a name of 17 characters or fewer: the four columns, their
+// separators and the line feed.
+constexpr std::size_t rowBytes = 17 + 2 + 10 + 2 + 10 + 2 + 9 + 1;
 
 }  // namespace
 
@@ -28,23 +32,32 @@ Pindle::String CliHelper::pvlanInterfacesHeader() const {
 
 Pindle::String CliHelper::pvlanInterfacesStatus() const {
    if (!privateVlanStatus_) return {};
-   // The walk keeps each status beside its key: on the host's one thread a
-   // second lookup would find the same status.
-   using Entry = std::pair<const Velk::PvlanIntf*, const Velk::PvlanStatus*>;
+   // The walk copies what a row shows into a small flat entry: the sort then
+   // compares entries side by side, not statuses scattered over memory.
+   struct Entry {
+      Zonet::IntfId intf;
+      std::uint16_t vlan = 0;
+      std::uint16_t primary = 0;
+      Velk::PvlanState state = Velk::PvlanState::configured;
+   };
    std::vector<Entry> kept;
+   kept.reserve(privateVlanStatus_->status().size());
    for (const auto& [key, status] : privateVlanStatus_->status()) {
-      if (status.intf.isEmpty()) kept.emplace_back(&key, &status);
+      if (status.intf.isEmpty()) kept.push_back({key.intf, key.vlan, status.vlan, status.state});
    }
    std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
-      const int byName = Zonet::compareIntfName(a.first->intf, b.first->intf);
-      return byName != 0 ? byName < 0 : a.first->vlan < b.first->vlan;
+      const int byName = Zonet::compareIntfName(a.intf, b.intf);
+      return byName != 0 ? byName < 0 : a.vlan < b.vlan;
    });
+   // Sized once for the rows (a longer name only adds), so that a large text
+   // is not regrown and copied on the way.
    std::string out;
-   for (const auto& [key, status] : kept) {
-      const Pindle::String* state = NameTables::pvlanStateMap.get(status->state);
+   out.reserve(kept.size() * rowBytes);
+   for (const Entry& e : kept) {
+      const Pindle::String* state = NameTables::pvlanStateMap.get(e.state);
       if (!state) throw std::out_of_range("_Map_base::at");
-      appendFormat(out, "%-17s  %10u  %10u  %-9s\n", key->intf.stringValue().c_str(),
-                   unsigned{key->vlan}, unsigned{status->vlan}, state->c_str());
+      appendFormat(out, "%-17s  %10u  %10u  %-9s\n", e.intf.stringValue().c_str(), unsigned{e.vlan},
+                   unsigned{e.primary}, state->c_str());
    }
    return out;
 }

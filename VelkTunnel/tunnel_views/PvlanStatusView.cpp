@@ -38,11 +38,22 @@ constexpr std::size_t lineLimit = 27;
 constexpr std::size_t lineBytes = 76;
 
 // A row in the making: its primary and secondary VLAN, which order the rows,
-// and the secondary VLAN's configuration (null without one).
+// the secondary VLAN's configuration (null without one) and where its listed
+// members lie among all rows' members.
 struct RowKey {
    std::uint16_t primary = 0;
    std::uint16_t secondary = 0;
    const Bridging::VlanConfig* config = nullptr;
+   std::size_t firstMember = 0;
+   std::size_t memberCount = 0;
+   // Read with the members, in the same pass: a configuration is not visited
+   // again once the rows are sorted.
+   const char* const* typeName = nullptr;
+   std::uint16_t configVlan = 0;
+   bool configVlanHasVni = false;
+   const Vxlan::VniSourcePair* vni = nullptr;
+   unsigned fidClass = noFidClass;
+   char fidClassText = '-';
 };
 
 }  // namespace
@@ -62,18 +73,44 @@ Pindle::String CliHelper::pvlanStatus() const {
    // A row has a line per member at most: the text is sized once, so that a
    // large one is not regrown and copied on the way.
    std::size_t size = sizeof "\n* Not programmed in hardware\n";
+   // Every row's members are gathered here, in the map's order, in which the
+   // configurations were most likely built: their nodes are then walked one
+   // after the other, not in a jump per row once the rows are sorted.
+   std::vector<Zonet::IntfId> members;
+   const Vxlan::VtiStatus::PtrConst vti =
+       vtiStatusDir_ ? vtiStatusDir_->vtiStatus(vxlan1()) : nullptr;
    for (const auto& [rawVlan, fid] : bridgingConfig_->vidToFidMap()) {
       const Bridging::VlanId secondary(rawVlan);
       const Bridging::VlanConfig::PtrConst config = bridgingConfig_->vlanConfig(secondary);
-      keys.push_back({fid, secondary.value(), config.ptr()});
+      RowKey& key =
+          keys.emplace_back(RowKey{fid, secondary.value(), config.ptr(), members.size(), 0});
       size += lineBytes * std::max<std::size_t>(1, config ? config->intf().size() : 0);
+      key.vni = vti ? vti->vlanToVniMap(secondary) : nullptr;
+      if (const Velk::VidToFidMapInfo* info =
+              vxlanVidToFidMap_ ? vxlanVidToFidMap_->vidToFidMapInfo(secondary) : nullptr) {
+         key.fidClass = info->fidClass;
+         key.fidClassText = static_cast<char>('0' + key.fidClass);
+      }
+      if (!config) continue;
+      key.typeName = NameTables::vlanTypeMap.get(config->vlanType());
+      key.configVlan = config->vlanId().value();
+      key.configVlanHasVni = config->vlanId() == secondary
+                                 ? key.vni != nullptr
+                                 : vti && vti->vlanToVniMap(config->vlanId()) != nullptr;
+      for (const auto& [intf, port] : config->intf()) {
+         if (port.omitFromMemberList || intf == cpu()) continue;
+         members.push_back(intf);
+      }
+      key.memberCount = members.size() - key.firstMember;
+      const auto first = members.begin() + static_cast<std::ptrdiff_t>(key.firstMember);
+      std::sort(first, members.end(), [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
+         return Zonet::compareIntfName(a, b) < 0;
+      });
    }
    std::sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) {
       return a.primary != b.primary ? a.primary < b.primary : a.secondary < b.secondary;
    });
 
-   const Vxlan::VtiStatus::PtrConst vti =
-       vtiStatusDir_ ? vtiStatusDir_->vtiStatus(vxlan1()) : nullptr;
    // The pairs whose status is not "enabled", found in one pass over the
    // statuses: a member is then tested against these few rather than looked
    // up in every status there is. Never iterated, so its order is no matter.
@@ -86,22 +123,16 @@ Pindle::String CliHelper::pvlanStatus() const {
    bool anyMarked = false;
    std::string out;
    out.reserve(size);
-   std::vector<Zonet::IntfId> intfs;
    std::string line;
    for (const RowKey& key : keys) {
       const Bridging::VlanId secondary(key.secondary);
-      const Vxlan::VniSourcePair* vni = vti ? vti->vlanToVniMap(secondary) : nullptr;
-      unsigned fidClass = noFidClass;
-      char fidClassText = '-';
-      if (const Velk::VidToFidMapInfo* info =
-              vxlanVidToFidMap_ ? vxlanVidToFidMap_->vidToFidMapInfo(secondary) : nullptr) {
-         fidClass = info->fidClass;
-         fidClassText = static_cast<char>('0' + fidClass);
-      }
-      const Bridging::VlanConfig* config = key.config;
+      const Vxlan::VniSourcePair* vni = key.vni;
+      const unsigned fidClass = key.fidClass;
+      const char fidClassText = key.fidClassText;
+      const bool config = key.config != nullptr;
       const char* type = "-";
       if (config) {
-         const char* const* name = NameTables::vlanTypeMap.get(config->vlanType());
+         const char* const* name = key.typeName;
          if (!name) throw std::out_of_range("_Map_base::at");
          type = *name;
       } else {
@@ -112,23 +143,13 @@ Pindle::String CliHelper::pvlanStatus() const {
       appendFormat(out, "%7u %9u %11s %-10s %5c ", unsigned{key.primary}, unsigned{key.secondary},
                    vni ? std::to_string(vni->vni).c_str() : "-", type, fidClassText);
 
-      intfs.clear();
-      if (config) {
-         for (const auto& [intf, port] : config->intf()) {
-            if (port.omitFromMemberList || intf == cpu()) continue;
-            intfs.push_back(intf);
-         }
-      }
-      std::sort(intfs.begin(), intfs.end(), [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
-         return Zonet::compareIntfName(a, b) < 0;
-      });
       const bool vxlanProgrammed =
-          config && vti && vti->vlanToVniMap(config->vlanId()) && fidClass <= 6 &&
-          fidClassToFidStatus_ &&
+          config && vti && key.configVlanHasVni && fidClass <= 6 && fidClassToFidStatus_ &&
           fidClassToFidStatus_->fidClassToFidHas(static_cast<Velk::FidClass>(fidClass));
       line.clear();
-      for (const Zonet::IntfId& intf : intfs) {
-         bool marked = !notEnabled.empty() && notEnabled.contains({config->vlanId().value(), intf});
+      for (std::size_t m = key.firstMember; m < key.firstMember + key.memberCount; ++m) {
+         const Zonet::IntfId& intf = members[m];
+         bool marked = !notEnabled.empty() && notEnabled.contains({key.configVlan, intf});
          if (!marked) marked = intf == vxlan1() && !vxlanProgrammed;
          const std::string name = intf.shortName();
          const std::size_t width = line.size() + name.size() + 2 + (marked ? 1 : 0);

@@ -1,11 +1,12 @@
 // The chunk as the agent lays it out: the in-LIF table listed first, then the
-// sub-interfaces' EEDB attachment circuits and GLEM slots, the exact-match
-// region after them.
+// sub-interfaces' EEDB attachment circuits and GLEM slots and the PPMC table,
+// the exact-match region after them.
 #include <span>
 #include <vector>
 
 #include "Hardware/Velk/GlemTableWriter.h"
 #include "Hardware/Velk/HwTableWriter.h"
+#include "Hardware/Velk/PpmcTableWriter.h"
 #include "Hardware/VelkTunnel/AradIhpLifTableWriter.h"
 #include "Hardware/VelkTunnel/EedbAcFormat.h"
 #include "Hardware/VelkTunnel/GlemTableFactory.h"
@@ -34,6 +35,15 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    layOutTcams(spec, chunk);
    if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
+   if (spec.ppmcEntriesPerFap) {
+      Hardware::Velk::PpmcTableWriter ppmc(spec.ppmcEntriesPerFap);
+      for (Hardware::Velk::FapId f = 0; f < spec.ppmcFaps; ++f) {
+         for (std::uint32_t i = 0; i < spec.ppmcEntriesPerFap; ++i)
+            ppmc.entryIs(f, i, ppmcLabEntry(f, i));
+      }
+      chunk.tableIs(ppmcTableName, ppmc.data());
+   }
+
    // Bridged units: a GLEM slot and the EEDB entry at the local out-LIF;
    // routed ones: the ESEM entry of the native VLAN with the out-AC data.
    const std::uint32_t units = subIntfUnits(spec);
@@ -46,8 +56,9 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       const SubIntfLabUnit u = subIntfUnit(i);
       const Hardware::Velk::FapId fap = labPortMap(spec, u.port).fapId;
       if (subIntfBridged(u.subIntf)) {
-         const std::uint32_t local = subIntfLocalOutlif(u);
-         glem.push_back(Hardware::Velk::glemEntry(fap, subIntfGlobalOutlif(u.subIntf), local));
+         const std::uint32_t local = subIntfLocalOutlif(spec, u);
+         glem.push_back(
+             Hardware::Velk::glemEntry(fap, subIntfGlobalOutlif(spec, u.subIntf), local));
          const std::uint32_t words[3] = {etpsAc_, subIntfVlan(u.subIntf),
                                          subIntfEgressEve(u.subIntf) << 5};
          eedb.entryIs(fap, local, std::as_bytes(std::span(words)));

@@ -19,7 +19,7 @@ SemLabEntry semEntry(const LabSpec& spec, std::uint32_t i) {
    if (i < subIntfUnits(spec)) {
       const SubIntfLabUnit u = subIntfUnit(i);
       return {subIntfIsemKey(spec, u), TolmAccel::FapId(labPortMap(spec, u.port).fapId),
-              subIntfIsemPayload(u)};
+              subIntfIsemPayload(spec, u)};
    }
    const std::uint64_t v = (i & 0x1ff) | (3u << 9) | (std::uint64_t{(i >> 9) & 0xfff} << 11) |
                            (std::uint64_t{(i >> 21) & 0xfff} << 23);
@@ -35,6 +35,12 @@ AradLifEntry inLifEntry(AradLifBank bank, std::uint32_t index) {
 
 Hardware::Velk::GlobalTpidInfo tpidEntry(std::uint32_t i) {
    return {static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(mix(i))};
+}
+
+Hardware::Velk::PpmcEntry ppmcLabEntry(Hardware::Velk::FapId fap, std::uint32_t index) {
+   const std::uint32_t m = mix(index);
+   return {true, index | std::uint32_t{fap} << 24, static_cast<std::uint16_t>(m),
+           static_cast<std::uint16_t>(m >> 3), static_cast<std::uint16_t>(index % 4096)};
 }
 
 }  // namespace velklab

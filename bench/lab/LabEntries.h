@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
+#include "Hardware/Velk/PpmcLabelSharingCliHelper.h"
 #include "Hardware/VelkTunnel/AradLifBank.h"
 #include "Hardware/VelkTunnel/AradLifEntry.h"
 #include "Hardware/VelkTunnel/SemKey.h"
@@ -34,5 +35,8 @@ Hardware::VelkTunnel::AradLifEntry inLifEntry(Hardware::VelkTunnel::AradLifBank 
 
 // TPID registration i (below 65,536): TPID value i under a scattered 8-bit index.
 Hardware::Velk::GlobalTpidInfo tpidEntry(std::uint32_t i);
+
+// The PPMC entry at an index of a FAP's array: always valid.
+Hardware::Velk::PpmcEntry ppmcLabEntry(Hardware::Velk::FapId fap, std::uint32_t index);
 
 }  // namespace velklab

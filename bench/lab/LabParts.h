@@ -19,8 +19,8 @@ extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
 extern const LabPart vxlanControllerConfigPart;    // LabVxlan.cpp
 extern const LabPart vlanToVniMapConfigPart;       // LabVxlan.cpp
 
-// The chunk: the in-LIF table, the EEDB AC and GLEM tables, then the
-// exact-match region (LabChunk.cpp).
+// The chunk: the in-LIF table, the PPMC table, the EEDB AC and GLEM tables,
+// then the exact-match region (LabChunk.cpp).
 void layOutChunk(const LabSpec& spec, Lab& lab);
 // The TCAM tables, when the lab has TCAM entries (LabTcam.cpp).
 void layOutTcams(const LabSpec& spec, Hardware::VelkTunnel::ShadowChunkWriter& chunk);

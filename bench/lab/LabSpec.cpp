@@ -18,6 +18,7 @@ LabSpec fullLab() {
    s.vxlanIpv6HighParts = 256;
    s.vxlanIsidVsis = 32768;
    s.vxlanEsemVsis = 16384;
+   s.ppmcEntriesPerFap = 65536;
    return s;
 }
 
@@ -35,6 +36,7 @@ LabSpec smallLab() {
    s.vxlanIpv6HighParts /= smallDivisor;
    s.vxlanIsidVsis /= smallDivisor;
    s.vxlanEsemVsis /= smallDivisor;
+   s.ppmcEntriesPerFap /= smallDivisor;
    return s;
 }
 

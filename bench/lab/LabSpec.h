@@ -44,6 +44,11 @@ struct LabSpec {
    std::uint32_t vxlanIpv6HighParts = 0;
    std::uint32_t vxlanIsidVsis = 0;
    std::uint32_t vxlanEsemVsis = 0;
+
+   // showLabelSharingPpmcL2Shadow: the "ppmc" table on FAPs 0 up to ppmcFaps - 1,
+   // every entry of each FAP's array valid.
+   std::uint32_t ppmcFaps = 2;
+   std::uint32_t ppmcEntriesPerFap = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

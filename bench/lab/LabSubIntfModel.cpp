@@ -1,5 +1,7 @@
 #include "LabSubIntfModel.h"
 
+#include <algorithm>
+
 #include "Hardware/VelkTunnel/SemKeys.h"
 
 namespace velklab {
@@ -78,16 +80,33 @@ SemKeyWords subIntfIsemKey(const LabSpec& spec, const SubIntfLabUnit& u) {
    return key.words();
 }
 
-SemPayload subIntfIsemPayload(const SubIntfLabUnit& u) {
-   return {u.subIntf << 4 | 1, 0, 0};
+std::uint32_t subIntfConfigRank(const LabSpec& spec, std::uint32_t j) {
+   const std::uint32_t perParent = spec.subIntfs / subIntfParents;
+   const std::uint32_t longer = spec.subIntfs % subIntfParents;  // parents with one more
+   const std::uint32_t q = j % subIntfParents;
+   return q * perParent + std::min(q, longer) + j / subIntfParents;
 }
 
-std::uint32_t subIntfGlobalOutlif(std::uint32_t j) {
-   return 0x10000 + j;
+std::uint32_t subIntfAtConfigRank(const LabSpec& spec, std::uint32_t r) {
+   const std::uint32_t perParent = spec.subIntfs / subIntfParents;
+   const std::uint32_t longer = spec.subIntfs % subIntfParents;
+   // The first `longer` parents hold perParent + 1 sub-interfaces each.
+   const std::uint32_t head = longer * (perParent + 1);
+   const std::uint32_t q = r < head ? r / (perParent + 1) : longer + (r - head) / perParent;
+   const std::uint32_t v = r < head ? r % (perParent + 1) : (r - head) % perParent;
+   return v * subIntfParents + q;
 }
 
-std::uint32_t subIntfLocalOutlif(const SubIntfLabUnit& u) {
-   return 2 + 4 * u.subIntf + 2 * u.member;
+SemPayload subIntfIsemPayload(const LabSpec& spec, const SubIntfLabUnit& u) {
+   return {subIntfConfigRank(spec, u.subIntf) << 4 | 1, 0, 0};
+}
+
+std::uint32_t subIntfGlobalOutlif(const LabSpec& spec, std::uint32_t j) {
+   return 0x10000 + subIntfConfigRank(spec, j);
+}
+
+std::uint32_t subIntfLocalOutlif(const LabSpec& spec, const SubIntfLabUnit& u) {
+   return 2 + 4 * subIntfConfigRank(spec, u.subIntf) + 2 * u.member;
 }
 
 std::uint32_t subIntfEgressEve(std::uint32_t j) {

@@ -5,7 +5,8 @@
 // Sub-interface j (below spec.subIntfs) has parent j % 72: Ethernet1 to
 // Ethernet64, or Port-Channel1 to Port-Channel8, whose two members (Ethernet65
 // and up, two by two) sit on neighbouring FAPs. Its VLAN is 1 + j / 72, its
-// in-LIF index j in bank 2; it is bridged when j is even, routed when odd.
+// in-LIF index its configuration rank (below) in bank 2; it is bridged when j
+// is even, routed when odd.
 // Each (sub-interface, physical port) is one unit: one ISEM entry, one row.
 // Ethernet k has system port k, FAP (k - 1) % fapCount, FAP port
 // (k - 1) / fapCount + 1 and VLAN domain k. The objects assume a Jericho2 lab:
@@ -50,13 +51,22 @@ std::uint32_t subIntfMemberPort(std::uint32_t j, std::uint32_t member);
 std::uint16_t subIntfVlan(std::uint32_t j);
 bool subIntfBridged(std::uint32_t j);
 
+// Sub-interface j's position in the saved configuration, which lists
+// interfaces by name: parent by parent (Ethernet1 to Ethernet64, then
+// Port-Channel1 to Port-Channel8), each parent's VLANs in increasing order.
+// An agent allocates the in-LIFs and out-LIFs in the order it configures the
+// sub-interfaces, so they follow this rank, not j; and the sub-interface at
+// rank r, the inverse.
+std::uint32_t subIntfConfigRank(const LabSpec& spec, std::uint32_t j);
+std::uint32_t subIntfAtConfigRank(const LabSpec& spec, std::uint32_t r);
+
 // The ISEM entry of unit i.
 Hardware::VelkTunnel::SemKeyWords subIntfIsemKey(const LabSpec& spec, const SubIntfLabUnit& u);
-Hardware::VelkTunnel::SemPayload subIntfIsemPayload(const SubIntfLabUnit& u);
+Hardware::VelkTunnel::SemPayload subIntfIsemPayload(const LabSpec& spec, const SubIntfLabUnit& u);
 
 // Bridged egress: the global out-LIF, and a unit's local out-LIF.
-std::uint32_t subIntfGlobalOutlif(std::uint32_t j);
-std::uint32_t subIntfLocalOutlif(const SubIntfLabUnit& u);
+std::uint32_t subIntfGlobalOutlif(const LabSpec& spec, std::uint32_t j);
+std::uint32_t subIntfLocalOutlif(const LabSpec& spec, const SubIntfLabUnit& u);
 // The tags and profile every egress entry of sub-interface j gives: the VLAN,
 // no inner tag, profile VLAN % 64.
 std::uint32_t subIntfEgressEve(std::uint32_t j);

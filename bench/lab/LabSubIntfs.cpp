@@ -36,7 +36,11 @@ void makeSubIntfs(const LabSpec& spec, Lab& lab) {
          lag->memberIs(Zonet::IntfId(labPortName(subIntfMemberPort(j, m))));
       lab.ethLagIntfStatusDir->intfStatusIs(id, lag);
    }
-   for (std::uint32_t j = 0; j < spec.subIntfs; ++j) {
+   // An agent configures the sub-interfaces in the order of the saved
+   // configuration, which lists interfaces by name: the objects are made in
+   // that order, as their LIFs are allocated (LabSubIntfModel.h).
+   for (std::uint32_t r = 0; r < spec.subIntfs; ++r) {
+      const std::uint32_t j = subIntfAtConfigRank(spec, r);
       const Zonet::IntfId id(subIntfName(j));
       auto config = Pindle::make<Interface::SubIntfConfig>(id);
       auto flex = Pindle::make<Omba::FlexEncap>();
@@ -52,7 +56,7 @@ void makeSubIntfs(const LabSpec& spec, Lab& lab) {
       lab.subIntfStatusDir->intfStatusIs(status);
       lab.bridgingConfig->switchIntfConfigIs(id, {subIntfVlan(j)});
       if (subIntfBridged(j))
-         lab.subIntfOutLifStatus->globalOutLifIndexIs(id, subIntfGlobalOutlif(j));
+         lab.subIntfOutLifStatus->globalOutLifIndexIs(id, subIntfGlobalOutlif(spec, j));
    }
 }
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "Gantry/PosixShmManager.h"
 #include "Hardware/VelkTunnel/SemShadowTableReader.h"
 #include "LabEntries.h"
+#include "LabSubIntfModel.h"
 #include "PublishedLab.h"
 #include "TolmShadowLib/EmTableIteratorConst.h"
+#include "Zonet/IntfId.h"
 #include "support/CliHelperFixture.h"
 
 namespace {
@@ -79,6 +82,42 @@ TEST_P(LabReadBack, TpidRegistrations) {
    const auto* last = lab.globalTpidProfileConfig->tpidInfo(spec.tpids - 1);
    ASSERT_NE(last, nullptr);
    EXPECT_EQ(*last, velklab::tpidEntry(spec.tpids - 1));
+}
+
+TEST_P(LabReadBack, PpmcEntriesPerFap) {
+   const LabSpec& spec = GetParam();
+   const velklab::PublishedLab published(spec);
+   const auto entity = attached(published);
+   ASSERT_TRUE(entity->doInit());
+   const auto ppmc = entity->ppmcShadow();
+   ASSERT_TRUE(ppmc);
+   EXPECT_EQ(ppmc->faps().size(), spec.ppmcFaps);
+   ASSERT_EQ(ppmc->maxEntries(), spec.ppmcEntriesPerFap);
+   for (Hardware::Velk::FapId f = 0; f < spec.ppmcFaps; ++f) {
+      for (const std::uint32_t i : {0u, spec.ppmcEntriesPerFap - 1}) {
+         EXPECT_EQ(
+             Hardware::Velk::ppmcEntry(ppmc->entryWords<Hardware::Velk::ppmcEntryWords>(f, i)),
+             velklab::ppmcLabEntry(f, i));
+      }
+   }
+}
+
+// The LIFs follow the sub-interfaces' configuration order, which is their
+// name order: the rank orders them by name and its inverse undoes it.
+TEST_P(LabReadBack, SubIntfConfigRankIsNameOrder) {
+   const LabSpec& spec = GetParam();
+   std::vector<std::uint32_t> byRank(spec.subIntfs);
+   for (std::uint32_t j = 0; j < spec.subIntfs; ++j) {
+      const std::uint32_t r = velklab::subIntfConfigRank(spec, j);
+      ASSERT_LT(r, spec.subIntfs);
+      EXPECT_EQ(velklab::subIntfAtConfigRank(spec, r), j);
+      byRank[r] = j;
+   }
+   for (std::uint32_t r = 1; r < spec.subIntfs; ++r) {
+      EXPECT_LT(Zonet::compareIntfName(Zonet::IntfId(velklab::subIntfName(byRank[r - 1])),
+                                       Zonet::IntfId(velklab::subIntfName(byRank[r]))),
+                0);
+   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lab, LabReadBack, testing::Values(velklab::smallLab(), velklab::fullLab()),

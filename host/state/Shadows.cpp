@@ -187,6 +187,55 @@ AradLifTableState readAradLif(const JsonNode& n) {
    return t;
 }
 
+PpmcTableState readPpmc(const JsonNode& n) {
+   n.object({"entriesPerFap", "faps"});
+   n.require("entriesPerFap");
+   PpmcTableState t;
+   t.entriesPerFap = static_cast<std::uint32_t>(n["entriesPerFap"].number(1 << 20));
+   if (!n.has("faps")) return t;
+   const JsonNode faps = n["faps"];
+   std::set<Hardware::Velk::FapId> seen;
+   for (std::size_t i = 0, count = faps.array(); i < count; ++i) {
+      const JsonNode f = faps.at(i);
+      f.object({"fap", "entries"});
+      f.require("fap");
+      PpmcFapState fs;
+      fs.fap = static_cast<Hardware::Velk::FapId>(f["fap"].number(0x7ff));
+      if (!seen.insert(fs.fap).second) f["fap"].fail("FAP listed twice in the PPMC table");
+      if (f.has("entries")) {
+         const JsonNode entries = f["entries"];
+         std::set<std::uint32_t> indexes;
+         for (std::size_t j = 0, n2 = entries.array(); j < n2; ++j) {
+            const JsonNode e = entries.at(j);
+            e.object({"index", "valid", "key", "qosLabel", "aclLabel", "pbrLabel"});
+            e.require("index");
+            PpmcEntryState es;
+            es.index = static_cast<std::uint32_t>(e["index"].number(u32max));
+            if (es.index >= t.entriesPerFap) {
+               e["index"].fail("expected an index below entriesPerFap (" +
+                               std::to_string(t.entriesPerFap) + ")");
+            }
+            if (!indexes.insert(es.index).second) e["index"].fail("entry listed twice on its FAP");
+            es.entry.valid = true;
+            if (e.has("valid")) {
+               if (!e["valid"].value().is_boolean()) e["valid"].fail("expected true or false");
+               es.entry.valid = e["valid"].value().get<bool>();
+            }
+            if (e.has("key")) es.entry.key = static_cast<std::uint32_t>(e["key"].number(u32max));
+            const auto label = [&](std::string_view k) {
+               return e.has(k) ? static_cast<std::uint16_t>(e[k].number(0xffff)) : std::uint16_t{0};
+            };
+            es.entry.qosLabel = label("qosLabel");
+            es.entry.aclLabel = label("aclLabel");
+            es.entry.pbrLabel = label("pbrLabel");
+            fs.entries.push_back(es);
+         }
+      }
+      t.faps.push_back(std::move(fs));
+   }
+   return t;
+}
+
 EedbAcTableState readEedbAc(const JsonNode& n) {
    n.object({"table", "entriesPerFap", "entries"});
    n.require("table");
@@ -230,13 +279,14 @@ EedbAcTableState readEedbAc(const JsonNode& n) {
 }  // namespace
 
 ShadowState readShadows(const JsonNode& n) {
-   std::vector<std::string_view> keys = {"tables",           "aradLif",    "eedbAc",
+   std::vector<std::string_view> keys = {"tables",           "aradLif",    "eedbAc", "ppmc",
                                          "exactMatchTables", "exactMatch", "glem"};
    keys.insert(keys.end(), std::begin(tcamShadowKeys), std::end(tcamShadowKeys));
    n.object(keys);
    ShadowState s;
    if (n.has("aradLif")) s.aradLif = readAradLif(n["aradLif"]);
    if (n.has("eedbAc")) s.eedbAc = readEedbAc(n["eedbAc"]);
+   if (n.has("ppmc")) s.ppmc = readPpmc(n["ppmc"]);
    if (n.has("tables")) {
       const JsonNode tables = n["tables"];
       std::set<std::string> names;
@@ -260,20 +310,23 @@ ShadowState readShadows(const JsonNode& n) {
          if (s.eedbAc && s.tables.back().name == s.eedbAc->name) {
             tables.at(i)["name"].fail("the EEDB AC table is given by \"eedbAc\" as well");
          }
+         if (s.ppmc && s.tables.back().name == "ppmc") {
+            tables.at(i)["name"].fail("the PPMC table is given by \"ppmc\" as well");
+         }
       }
-      // The GLEM table is laid out too, and the in-LIF and EEDB AC tables when given.
-      const std::size_t others = 1 + (s.aradLif ? 1 : 0) + (s.eedbAc ? 1 : 0);
+      // The GLEM table is laid out too, and the in-LIF, EEDB AC and PPMC tables when given.
+      const std::size_t others = 1 + (s.aradLif ? 1 : 0) + (s.eedbAc ? 1 : 0) + (s.ppmc ? 1 : 0);
       if (s.tables.size() + others > Hardware::VelkTunnel::ShadowChunk::maxTables) {
          tables.fail(std::string("a chunk lists at most 45 tables, \"glem\"") +
                      (s.aradLif ? ", \"arad-lif\"" : "") + (s.eedbAc ? ", the EEDB AC table" : "") +
-                     " among them");
+                     (s.ppmc ? ", \"ppmc\"" : "") + " among them");
       }
    }
    s.tcam = readTcamShadows(n);
    const std::size_t tcamTables =
        s.tcam.tunnelTerminationTcam.has_value() + s.tcam.tunnelTerminationAction.has_value() +
        s.tcam.ip6VrfSelectionTcam.has_value() + s.tcam.ip6VrfSelectionAction.has_value();
-   if (s.tables.size() + tcamTables + (s.aradLif ? 2 : 1) + (s.eedbAc ? 1 : 0) >
+   if (s.tables.size() + tcamTables + (s.aradLif ? 2 : 1) + (s.eedbAc ? 1 : 0) + (s.ppmc ? 1 : 0) >
        Hardware::VelkTunnel::ShadowChunk::maxTables) {
       n.fail("a chunk lists at most 45 tables, \"glem\" and the TCAM tables included");
    }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Hardware/Velk/PpmcLabelSharingCliHelper.h"
 #include "Hardware/Velk/Types.h"
 #include "Hardware/VelkTunnel/AradLifEntry.h"
 #include "Hardware/VelkTunnel/EedbAcFormat.h"
@@ -81,10 +82,28 @@ struct EedbAcTableState {
    std::vector<EedbAcState> entries;
 };
 
+// The "ppmc" table: typed entries per FAP, by index, laid out with the agent's
+// PPMC table writer.
+struct PpmcEntryState {
+   std::uint32_t index = 0;
+   Hardware::Velk::PpmcEntry entry;
+};
+
+struct PpmcFapState {
+   Hardware::Velk::FapId fap = 0;
+   std::vector<PpmcEntryState> entries;
+};
+
+struct PpmcTableState {
+   std::uint32_t entriesPerFap = 0;
+   std::vector<PpmcFapState> faps;
+};
+
 struct ShadowState {
    std::vector<TableState> tables;
    std::optional<AradLifTableState> aradLif;
    std::optional<EedbAcTableState> eedbAc;
+   std::optional<PpmcTableState> ppmc;
    std::vector<Hardware::VelkTunnel::SemKeyType> exactMatchTables;  // listed even when empty
    std::vector<SemEntryState> exactMatch;
    std::vector<GlemSlotState> glem;

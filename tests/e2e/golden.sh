@@ -1,7 +1,8 @@
 # The golden cases: tests/golden/<lab>/<case>.args holds an operation and its
 # arguments, one per line, run on examples/<lab>.json; <case>.txt is the text
 # output byte for byte, <case>.json the JSON output, compared parsed (members
-# in order). A case needs at least one of the two; each runs in its format.
+# in order; an empty <case>.json: no output at all). A case needs at least one
+# of the two; each runs in its format.
 # <case>.env, if there, holds NAME=value settings, one per line, for the run;
 # <case>.err the standard error of the text run byte for byte (otherwise a
 # run must write none).
@@ -72,6 +73,9 @@ for dir in "$golden"/*/; do
       if [[ $format == text ]]; then
         diff -u --label "$expected" --label output "$expected" "$work/out" >&2 ||
           bad "$name (text): output differs from $expected"
+      elif [[ ! -s $expected ]]; then
+        # An empty golden: the view prints nothing at all in JSON, not even a document.
+        [[ ! -s $work/out ]] || bad "$name (json): expected no output, got: $(head -c 200 "$work/out")"
       else
         same_json "$expected" "$work/out" || bad "$name (json): output differs from $expected"
       fi
