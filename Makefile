@@ -63,6 +63,9 @@ demo: build
 	$(VELK_SHOW) vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
+	$(VELK_SHOW) --state examples/jericho-lab.json greTunnelTcamEntries
+	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionInLif
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionInLif
 	$(VELK_SHOW) vtepToFecTable
 	$(VELK_SHOW) --state examples/jericho2-lab.json vsiToVniTable
 	$(VELK_SHOW) pvlanStatus

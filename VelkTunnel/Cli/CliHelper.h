@@ -484,6 +484,32 @@ class CliHelper : public Pindle::Node {
    // formats print and read nothing.
    void showLabelSharingIsem(LabelSharing::CommandVariant variant, Agent::OutputFormat format,
                              const TolmAccel::Fapmask& fapMask);
+   // tunnel_views/GreTunnelTcamView.cpp
+   // The valid GRE entries of the grant of database 70, one text row each in
+   // walk order, after filling the VRF name maps; no grant: the empty text
+   // and the maps untouched. A converted LIF index above the null index
+   // raises the range exception and no text is returned.
+   Pindle::String greTunnelTcamHeader() const;
+   Pindle::String greTunnelTcamEntries() const;
+
+   // tunnel_views/VrfNameMaps.cpp
+   // Add the VRF names of routingHwRouteStatus (by VRF id) and of
+   // vrfToRifIndexMapConfig (by RIF index) to vrfIdToVrfNameMap and
+   // rifIndexToVrfMap; nothing is removed. Without the object, nothing.
+   void populateVrfIdToVrfNameMap() const;
+   void populateRifIndexToVrfMap() const;
+
+   // tunnel_views/VrfSelectionInLifView.cpp
+   // The VRF-selection in-LIFs of bank 3 (LIF types 20, 28, 30, 31) on a
+   // Jericho2 system, printed through a configured printer as text (1) or
+   // JSON (2); elsewhere an empty document. The legend is text only. The
+   // user's interrupt ends either with "aborting ..." and a normal return.
+   void vrfSelectionInLif(Agent::OutputFormat outputFormat);
+   void vrfSelectionInLifLegend(Agent::OutputFormat outputFormat);
+   // The table on the open printer: header and rows; nothing off Jericho2.
+   void vrfSelectionInLifInfo(porlet::Printer* printer) const;
+   Pindle::String vrfSelectionInLifHeader() const;
+   Pindle::String printVrfSelectionInLifLegend() const;
 
    // l2_views/SubIntfKeys.cpp
    // The tag pair of the first entry of the flexible encapsulation; the
@@ -670,8 +696,15 @@ private:
 extern const char vniToVsiHeaderText[];
 extern const char vsiToVniHeaderGen3Text[];
 extern const char vsiToVniHeaderGen4Text[];
+// tunnel_views/GreTunnelTcamView.cpp
+extern const char greTunnelTcamHeaderText[];
 // tunnel_views/VtepToFecView.cpp
 extern const char vtepToFecHeaderText[];
+
+// tunnel_views/VrfSelectionInLifView.cpp
+// The text of a VRF cell: "-" for no VRF (0xffff) in text output, else the
+// decimal value; JSON output also gets the attribute, 65535 included.
+Pindle::String setVrfAttr(porlet::Printer* printer, const porlet::IntAttrInfo& attribute);
 
 // The exported factory: the same steps and result as CliHelper::CliHelperIs.
 CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);

@@ -11,8 +11,8 @@ namespace {
 // Exact-match results and TCAM actions number LIFs from the offsets of
 // revision 6 on Jericho2.
 constexpr Velk::FapRevMajor isemRevMajor = 6;
-// The Jericho revision whose LIF base the TCAM actions are numbered from.
-constexpr Velk::FapRevMajor tcamActionRevMajor = 3;
+// The system capability that numbers TCAM actions from revision 5's LIF base.
+constexpr std::uint32_t revision5Capability = 5;
 constexpr AradLifBank terminationBank = 3;
 
 // The conversion, nothing outside its domain (the caller traces why).
@@ -47,13 +47,22 @@ std::uint32_t isemToSwLifIndex(AradLifBank bank, std::uint32_t index, Velk::FapT
        .value_or(VelkLifIndex::null);
 }
 
+TcamActionRevision tcamActionRevision(const Velk::Status* status,
+                                      const FapRevProperties::PtrConst& fapRevProperties) {
+   TcamActionRevision r;
+   r.major = status && status->capabilityHas(revision5Capability) ? 5 : 3;
+   if (fapRevProperties) r.properties = fapRevProperties->gen3Properties(r.major);
+   return r;
+}
+
 VelkLifIndex tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
-                                const FapRevProperties::PtrConst& fapRevProperties) {
+                                const FapRevProperties::PtrConst& fapRevProperties,
+                                const Velk::Status* status) {
    const char* fn = "tcamActionLifIndex";
    std::uint32_t number = action;
    if (fapType == Velk::fapTypeJericho) {
       const FapRevProperties::Gen3Properties* rev =
-          fapRevProperties ? fapRevProperties->gen3Properties(tcamActionRevMajor) : nullptr;
+          tcamActionRevision(status, fapRevProperties).properties;
       const std::uint64_t base = rev ? 3 * std::uint64_t{rev->lifBase} : 0;
       if (!rev || action < base) {
          VELK_TRACE(0, fn << ": action " << action << " below the LIF base "

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "Hardware/Velk/Status.h"
 #include "Hardware/Velk/Types.h"
 #include "Hardware/VelkTunnel/AradLifBank.h"
 #include "Hardware/VelkTunnel/FapRevProperties.h"
@@ -19,12 +20,24 @@ namespace Hardware::VelkTunnel {
 std::uint32_t isemToSwLifIndex(AradLifBank bank, std::uint32_t index, Velk::FapType fapType,
                                const FapRevProperties::PtrConst& fapRevProperties);
 
+// The major revision whose Jericho properties number the TCAM actions: 5 when
+// the system status holds capability 5, else 3 (also without a status); its
+// properties are null when fapRevProperties has none for it.
+struct TcamActionRevision {
+   Velk::FapRevMajor major = 3;
+   const FapRevProperties::Gen3Properties* properties = nullptr;
+};
+TcamActionRevision tcamActionRevision(const Velk::Status* status,
+                                      const FapRevProperties::PtrConst& fapRevProperties);
+
 // The in-LIF of a tunnel-termination TCAM action value, in bank 3, for the
 // system FAP type. Jericho2: (action - offset) / 3; Jericho: the action less
-// three LIF bases of revision 3, through isemToSwLifIndex. An action below the
-// offset or base, or another FAP type, gives VelkLifIndex::invalid() with a
-// level-0 trace; a result above the null index raises the range exception.
+// three LIF bases of the revision of tcamActionRevision, through
+// isemToSwLifIndex. An action below the offset or base, or another FAP type,
+// gives VelkLifIndex::invalid() with a level-0 trace; a result above the null
+// index raises the range exception.
 VelkLifIndex tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
-                                const FapRevProperties::PtrConst& fapRevProperties);
+                                const FapRevProperties::PtrConst& fapRevProperties,
+                                const Velk::Status* status = nullptr);
 
 }  // namespace Hardware::VelkTunnel

@@ -133,6 +133,22 @@ GlemSlotState readGlemSlot(const JsonNode& n) {
            static_cast<std::uint32_t>(n["localOutlif"].number((1u << 19) - 1))};
 }
 
+// The VRF-selection fields by name; they replace dword1.
+Hardware::VelkTunnel::LifVrfSelection readVrfSelection(const JsonNode& n) {
+   n.object({"lemVrf", "teVrf", "fallbackVrf", "inLifProfile"});
+   Hardware::VelkTunnel::LifVrfSelection v;
+   const auto vrf = [&](std::string_view key, std::uint16_t& to) {
+      if (n.has(key)) to = static_cast<std::uint16_t>(n[key].number(0xffff));
+   };
+   vrf("lemVrf", v.lemVrf);
+   vrf("teVrf", v.teVrf);
+   vrf("fallbackVrf", v.fallbackVrf);
+   if (n.has("inLifProfile")) {
+      v.inLifProfile = static_cast<std::uint8_t>(n["inLifProfile"].number(0xff));
+   }
+   return v;
+}
+
 AradLifTableState readAradLif(const JsonNode& n) {
    n.object({"entriesPerBank", "entries"});
    n.require("entriesPerBank");
@@ -145,7 +161,7 @@ AradLifTableState readAradLif(const JsonNode& n) {
    std::set<std::pair<std::uint32_t, std::uint32_t>> seen;
    for (std::size_t i = 0, count = entries.array(); i < count; ++i) {
       const JsonNode e = entries.at(i);
-      e.object({"bank", "index", "type", "words"});
+      e.object({"bank", "index", "type", "words", "vrfSelection"});
       e.require("bank");
       e.require("index");
       e.require("type");
@@ -163,6 +179,7 @@ AradLifTableState readAradLif(const JsonNode& n) {
          if (n2 > words.size()) w.fail("expected at most 5 words, dword0 to dword4");
          for (std::size_t j = 0; j < n2; ++j) words[j] = w.at(j).number(u64max);
       }
+      if (e.has("vrfSelection")) words[1] = readVrfSelection(e["vrfSelection"]).dword1();
       t.entries.push_back({Hardware::VelkTunnel::VelkLifIndex(index, bank),
                            Hardware::VelkTunnel::AradLifEntry(
                                static_cast<std::uint32_t>(e["type"].number(u32max)), words)});

@@ -39,6 +39,10 @@ Pindle::Ptr<Pindle::Node> readVxlanControllerConfig(const JsonNode& node);
 nlohmann::json showVxlanControllerConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVlanToVniMapConfig(const JsonNode& node);
 nlohmann::json showVlanToVniMapConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readRoutingHwRouteStatus(const JsonNode& node);
+nlohmann::json showRoutingHwRouteStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readVrfToRifIndexMapConfig(const JsonNode& node);
+nlohmann::json showVrfToRifIndexMapConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVtiStatusDir(const JsonNode& node);
 nlohmann::json showVtiStatusDir(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readVxlanVidToFidMap(const JsonNode& node);
@@ -99,6 +103,10 @@ constexpr StateObject objects[] = {
     {"ivecTable", "Hardware::VelkTunnel::IvecEntries", readIvecTable, showIvecTable},
     {"evecStatus", "Hardware::VelkTunnel::EvecStatus", readEvecStatus, showEvecStatus},
     {"evecMapping", "Hardware::VelkTunnel::EvecMapping", readEvecMapping, showEvecMapping},
+    {"routingHwRouteStatus", "Routing::Hardware::RouteStatus", readRoutingHwRouteStatus,
+     showRoutingHwRouteStatus},
+    {"vrfToRifIndexMapConfig", "Hardware::Velk::VrfToRifIndexMapConfig", readVrfToRifIndexMapConfig,
+     showVrfToRifIndexMapConfig},
 };
 
 }  // namespace

@@ -52,6 +52,10 @@ Hardware::VelkTunnel::TunnelTerminationTcamEntryState readTermEntry(const JsonNo
    s.protocolMask = byteOf(e, "protocolMask");
    if (e.has("source")) s.source = ipv4Of(e["source"]);
    if (e.has("sourceMask")) s.sourceMask = ipv4Of(e["sourceMask"]).value();
+   if (e.has("destination")) s.destination = ipv4Of(e["destination"]);
+   if (e.has("underlayVrfId")) {
+      s.underlayVrfId = static_cast<std::uint32_t>(e["underlayVrfId"].number(0xffffffff));
+   }
    return s;
 }
 
@@ -135,7 +139,7 @@ TcamShadowState readTcamShadows(const JsonNode& n) {
       s.tunnelTerminationTcam = readTable<Hardware::VelkTunnel::TunnelTerminationTcamEntryState>(
           n[tcamShadowKeys[0]],
           {"kind", "valid", "label", "labelMask", "tos", "tosMask", "protocol", "protocolMask",
-           "source", "sourceMask"},
+           "source", "sourceMask", "destination", "underlayVrfId"},
           readTermEntry);
    }
    if (n.has(tcamShadowKeys[1])) {

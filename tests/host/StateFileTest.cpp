@@ -8,7 +8,9 @@
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
+#include "Hardware/Velk/VrfToRifIndexMapConfig.h"
 #include "Pindle/Inspect.h"
+#include "Routing/Hardware/RouteStatus.h"
 #include "StateFile.h"
 #include "VxlanController/Config.h"
 #include "state/StateObjects.h"
@@ -215,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
                           "kind": "gre"}]}}})",
                       "$.shadows.tunnelTerminationTcam.entries[0].kind", "\"ipv4\" or \"ipv6\""},
+        MalformedCase{"VrfNameAbove100Bytes", R"({"routingHwRouteStatus": {"vrfStatus": [{"name":
+                          "vrf-name-of-one-hundred-and-one-bytes-vrf-name-of-one-hundred-and-one-bytes-vrf-name-of-one-hundred-a",
+                          "vrfId": 1}]}})",
+                      "$.routingHwRouteStatus.vrfStatus[0].name", "at most 100 bytes"},
         MalformedCase{"TcamTableAlsoUnderTables", R"({"shadows": {"tables": [{"name":
                           "ip-vrf-select-tcam", "entrySize": 4, "entriesPerFap": 1}]}})",
                       "$.shadows.tables[0].name", "given by \"ip6VrfSelectionTcam\""}),
@@ -248,6 +254,9 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]},
       "vxlanControllerConfig": {"vniNotation": 1},
       "vlanToVniMapConfig": {"config": [{"vlan": 10, "vni": 0}, {"vlan": "0xfff", "vni": 7}]},
+      "routingHwRouteStatus": {"vrfStatus": [{"name": "red", "vrfId": 5}]},
+      "vrfToRifIndexMapConfig": {"vrfToRifIndexMap": [{"name": "red", "rifIndex": 10},
+                                                       {"name": "blue", "rifIndex": 11}]},
       "vtiStatusDir": {}, "vxlanVidToFidMap": {}, "fidClassToFidStatus": {},
       "privateVlanStatus": {}, "ivectTable": {}, "ivecTable": {}, "evecStatus": {},
       "evecMapping": {}})",
@@ -279,6 +288,17 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    ASSERT_NE(vlanToVni->config({4095}), nullptr);
    EXPECT_EQ(vlanToVni->config({4095})->vni, 7u);
    EXPECT_EQ(vlanToVni->config({10})->vni, 0u);
+   const auto* routes =
+       dynamic_cast<const Routing::Hardware::RouteStatus*>(state.object("routingHwRouteStatus"));
+   ASSERT_NE(routes, nullptr);
+   ASSERT_NE(routes->vrfStatus().get("red"), nullptr);
+   EXPECT_EQ(routes->vrfStatus().get("red")->vrfId, 5u);
+   const auto* rifs = dynamic_cast<const Hardware::Velk::VrfToRifIndexMapConfig*>(
+       state.object("vrfToRifIndexMapConfig"));
+   ASSERT_NE(rifs, nullptr);
+   ASSERT_EQ(rifs->vrfToRifIndexMap().size(), 2u);
+   EXPECT_EQ(rifs->vrfToRifIndexMap().begin()->first, "red");  // file order
+   EXPECT_EQ(*rifs->vrfToRifIndexMap().get("blue"), 11);
 
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");

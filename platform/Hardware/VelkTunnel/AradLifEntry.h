@@ -13,6 +13,26 @@
 
 namespace Hardware::VelkTunnel {
 
+// The VRF-selection fields of an in-LIF (LIF types 20, 28, 30 and 31), all in
+// dword1: LEM VRF bits 0 to 15, TE VRF bits 16 to 31, fallback VRF bits 32 to
+// 47, in-LIF profile bits 48 to 55. A VRF of 0xffff is no VRF.
+struct LifVrfSelection {
+   std::uint16_t lemVrf = 0;
+   std::uint16_t teVrf = 0;
+   std::uint16_t fallbackVrf = 0;
+   std::uint8_t inLifProfile = 0;
+
+   static constexpr LifVrfSelection fromDword1(std::uint64_t w) noexcept {
+      return {static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(w >> 16),
+              static_cast<std::uint16_t>(w >> 32), static_cast<std::uint8_t>(w >> 48)};
+   }
+   constexpr std::uint64_t dword1() const noexcept {
+      return std::uint64_t{lemVrf} | std::uint64_t{teVrf} << 16 | std::uint64_t{fallbackVrf} << 32 |
+             std::uint64_t{inLifProfile} << 48;
+   }
+   friend constexpr bool operator==(const LifVrfSelection&, const LifVrfSelection&) = default;
+};
+
 inline constexpr std::uint32_t aradLifEntryDwords = 5;
 inline constexpr std::uint32_t aradLifEntrySize = 8 + 8 * aradLifEntryDwords;
 
@@ -34,6 +54,14 @@ public:
    constexpr std::uint64_t dword3() const noexcept { return dwords_[3]; }
    constexpr std::uint64_t dword4() const noexcept { return dwords_[4]; }
    constexpr const Dwords& dwords() const noexcept { return dwords_; }
+   // The LIF's data: the low 57 bits of dword2.
+   constexpr std::uint64_t inLifData() const noexcept {
+      return dwords_[2] & ((std::uint64_t{1} << 57) - 1);
+   }
+   // The VRF-selection fields, whatever the LIF type.
+   constexpr LifVrfSelection vrfSelection() const noexcept {
+      return LifVrfSelection::fromDword1(dwords_[1]);
+   }
 
    // Fields of an attachment-circuit in-LIF (LIF type lifTypeAc).
    static constexpr std::uint32_t lifTypeAc = 4;

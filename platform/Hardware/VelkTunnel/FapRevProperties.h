@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "Hardware/Velk/Types.h"
 #include "Pindle/Ptr.h"
@@ -33,6 +34,9 @@ class FapRevProperties : public Pindle::Node {
    };
 
    FapRevProperties();
+   // Other revisions and bases than the shipped ones; for tests.
+   explicit FapRevProperties(std::map<Velk::FapRevMajor, Gen3Properties> gen3)
+       : gen3Properties_(std::move(gen3)) {}
 
    const std::map<Velk::FapRevMajor, Gen3Properties>& gen3Properties() const noexcept {
       return gen3Properties_;

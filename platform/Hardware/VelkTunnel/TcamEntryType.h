@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "Zonet/IpAddr.h"
+
 namespace Hardware::VelkTunnel {
 
 enum class TcamEntryType : std::uint8_t {
@@ -13,6 +15,15 @@ enum class TcamEntryType : std::uint8_t {
    ipv4VrfSelection = 5,
    ipv6VrfSelection = 6,
    srv6Usid = 8,
+};
+
+// Type 3: an IPv4 GRE tunnel's end points and the VRF it terminates in.
+struct GreTcamEntry {
+   bool valid = false;
+   Zonet::IpAddr source;
+   Zonet::IpAddr destination;
+   std::uint32_t underlayVrfId = 0;
+   friend bool operator==(const GreTcamEntry&, const GreTcamEntry&) = default;
 };
 
 // Type 5.
@@ -42,6 +53,10 @@ struct V6VrfSelectionTcamEntry {
 // The decoded entry of each type; each type adds its line.
 template <TcamEntryType T>
 struct TcamEntryOf;
+template <>
+struct TcamEntryOf<TcamEntryType::gre> {
+   using type = GreTcamEntry;
+};
 template <>
 struct TcamEntryOf<TcamEntryType::ipv4VrfSelection> {
    using type = V4VrfSelectionTcamEntry;

@@ -20,7 +20,27 @@ std::uint32_t wordAt(const std::array<std::byte, N>& r, std::uint32_t at) noexce
    return w;
 }
 
+// An IPv4 address stored in network byte order.
+template <std::size_t N>
+Zonet::IpAddr addressAt(const std::array<std::byte, N>& r, std::uint32_t at) noexcept {
+   std::uint32_t v = 0;
+   for (std::uint32_t i = 0; i < 4; ++i) v = v << 8 | byteAt(r, at + i);
+   return Zonet::IpAddr(v);
+}
+
 }  // namespace
+
+template <>
+GreTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::gre>(
+    std::uint32_t index) const noexcept {
+   const auto r = record<24>(index);
+   GreTcamEntry e;
+   e.valid = byteAt(r, R::validAt) != 0;
+   e.source = addressAt(r, R::sourceAt);
+   e.destination = addressAt(r, R::destinationAt);
+   e.underlayVrfId = wordAt(r, R::underlayVrfIdAt);
+   return e;
+}
 
 template <>
 V4VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv4VrfSelection>(

@@ -10,6 +10,8 @@
 //   +6  IP protocol    +7 its mask
 //   +8  IPv4 source    4 bytes, network byte order
 //   +12 source mask    32-bit little-endian word (host order)
+//   +16 IPv4 destination  4 bytes, network byte order (GRE entries)
+//   +20 underlay VRF id   32-bit little-endian word (GRE entries)
 //
 // A record shorter than what a decoding reads is zero past its end; a bank or
 // index the table lacks reads as the empty entry.
@@ -30,7 +32,7 @@ inline constexpr std::uint8_t kindIpv4 = 4;
 inline constexpr std::uint8_t kindIpv6 = 6;
 inline constexpr std::uint32_t kindAt = 0, validAt = 1, labelAt = 2, labelMaskAt = 3, tosAt = 4,
                                tosMaskAt = 5, protocolAt = 6, protocolMaskAt = 7, sourceAt = 8,
-                               sourceMaskAt = 12;
+                               sourceMaskAt = 12, destinationAt = 16, underlayVrfIdAt = 20;
 // The record size the writer lays out; the other entry types use the room past
 // the fields above.
 inline constexpr std::uint32_t size = 64;
@@ -103,6 +105,9 @@ private:
    mutable TcamReadLog readLog_;
 };
 
+template <>
+GreTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::gre>(
+    std::uint32_t index) const noexcept;
 template <>
 V4VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv4VrfSelection>(
     std::uint32_t index) const noexcept;

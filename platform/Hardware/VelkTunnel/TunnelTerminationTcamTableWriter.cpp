@@ -20,6 +20,10 @@ std::array<std::byte, TunnelTerminationTcamRecord::size> tunnelTerminationTcamRe
    // The address in network byte order, the mask as a host-order word.
    for (int i = 0; i < 4; ++i) put(R::sourceAt + i, (e.source.value() >> (24 - 8 * i)) & 0xff);
    std::memcpy(out.data() + R::sourceMaskAt, &e.sourceMask, 4);
+   for (int i = 0; i < 4; ++i) {
+      put(R::destinationAt + i, (e.destination.value() >> (24 - 8 * i)) & 0xff);
+   }
+   std::memcpy(out.data() + R::underlayVrfIdAt, &e.underlayVrfId, 4);
    return out;
 }
 

@@ -25,7 +25,9 @@ struct TunnelTerminationTcamEntryState {
    std::uint8_t protocol = 0;
    std::uint8_t protocolMask = 0;
    Zonet::IpAddr source;
-   std::uint32_t sourceMask = 0;  // 0xffffff00 is /24
+   std::uint32_t sourceMask = 0;     // 0xffffff00 is /24
+   Zonet::IpAddr destination;        // GRE entries
+   std::uint32_t underlayVrfId = 0;  // GRE entries
    friend bool operator==(const TunnelTerminationTcamEntryState&,
                           const TunnelTerminationTcamEntryState&) = default;
 };

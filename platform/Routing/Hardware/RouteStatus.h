@@ -1,11 +1,33 @@
 #pragma once
+#include <cstdint>
+
+#include "L3/VrfName.h"
 #include "Pindle/Ptr.h"
+#include "Vorn/HashMap2018.h"
 
 namespace Routing::Hardware {
 
-// The hardware IPv4 route status, with the VRF statuses.
+// The hardware status of one VRF: the VRF id the hardware tables hold.
+struct VrfStatus {
+   std::uint32_t vrfId = 0;
+   friend bool operator==(const VrfStatus&, const VrfStatus&) = default;
+};
+
+// The hardware IPv4 route status, with the VRF statuses by name in insertion
+// order.
 class RouteStatus : public Pindle::Node {
    PINDLE_HANDLES(RouteStatus)
+
+   using VrfStatusColl = Vorn::HashMap2018<L3::VrfName, VrfStatus>;
+
+   const VrfStatusColl& vrfStatus() const noexcept { return vrfStatus_; }
+   void vrfStatusIs(const L3::VrfName& name, VrfStatus status) {
+      vrfStatus_.insertOrAssign(name, status);
+   }
+   void vrfStatusDel(const L3::VrfName& name) { vrfStatus_.erase(name); }
+
+private:
+   VrfStatusColl vrfStatus_;
 };
 
 }  // namespace Routing::Hardware
