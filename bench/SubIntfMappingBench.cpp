@@ -246,10 +246,20 @@ void handSubIntfs(const Lab& lab, Agent::OutputFormat format, int fd) {
    buffer.done(text ? putText(buffer.room(4), "\n") : putText(buffer.room(4), "}}\n"));
 }
 
-// The growth is measured from 1,024 sub-interfaces on the full lab's tables,
-// so that it shows the view's work in its rows.
-LabSpec thousandSubIntfs() {
+// The full lab without the label-sharing requests: their sub-interfaces have
+// no flexible encapsulation, so the view only skips them, and at a fixed
+// 65,536 they would hide how the view's own rows grow.
+LabSpec subIntfLab() {
    LabSpec s = fullLab();
+   s.name = "subintf-16k";
+   s.isemRequests = 0;
+   return s;
+}
+
+// The growth is measured from 1,024 sub-interfaces on the same tables, so that
+// it shows the view's work in its rows.
+LabSpec thousandSubIntfs() {
+   LabSpec s = subIntfLab();
    s.name = "subintf-1k";
    s.subIntfs = 1024;
    return s;
@@ -263,8 +273,8 @@ std::vector<void*> subIntfMappingArguments(std::uint8_t& format) {
 
 const bool subIntfMapping =
     requireViewRatios({"subintf_mapping", "subIntfMapping", handSubIntfs, 3.0, 3.0,
-                       growthLimit(fullLab().subIntfs, thousandSubIntfs().subIntfs),
-                       subIntfMappingArguments, "16k_vs_1k", thousandSubIntfs()});
+                       growthLimit(subIntfLab().subIntfs, thousandSubIntfs().subIntfs),
+                       subIntfMappingArguments, "16k_vs_1k", thousandSubIntfs(), subIntfLab()});
 
 }  // namespace
 

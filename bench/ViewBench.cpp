@@ -166,7 +166,7 @@ double growthLimit(double largeRows, double smallRows) {
 }
 
 bool requireViewRatios(ViewBenchSpec spec) {
-   const velklab::LabSpec full = velklab::fullLab(),
+   const velklab::LabSpec full = spec.lab.value_or(velklab::fullLab()),
                           small = spec.growthFrom.value_or(velklab::smallLab());
    const ViewCall view(spec.member, spec.arguments);
    for (const auto& [format, suffix, limit] :

@@ -50,6 +50,8 @@ struct ViewBenchSpec {
    std::string growthName = {};
    // The lab the full lab's growth is measured from; the small lab when unset.
    std::optional<velklab::LabSpec> growthFrom = {};
+   // The large lab of all three ratios; the full lab when unset.
+   std::optional<velklab::LabSpec> lab = {};
 };
 
 // An entity attached to the lab's chunk, doInit done, printing on fd; what a
