@@ -4,14 +4,12 @@
 // 3,072 entries over the same VRFs.
 //
 // Limits. The hand writer takes each row's fields as the lab made them and
-// writes its bytes with a few stores per cell. The view fills both VRF maps,
-// reads each entry and its action out of the chunk, converts the action to
-// an in-LIF and reads that, looks up both names in the process-wide maps, forms
-// the address texts and formats the row with one printf: 3. Growth: the row
-// cost is linear and the maps' lookups logarithmic in the VRFs, which both
-// labs share; their fill is the small lab's fixed cost: 20 for 16 times the
-// entries.
-#include <algorithm>
+// appends its cells to a reserved text. The view fills both VRF maps, reads
+// each entry and its action out of the chunk, converts the action to an in-LIF
+// and reads that (each read checking the table's header), looks up both names
+// in the process-wide maps and writes the row cell by cell: 3. Growth: the row
+// cost is linear and the maps' lookups logarithmic in the VRFs, which both labs
+// share; their fill is the small lab's fixed cost: 20 for 16 times the entries.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,11 +4,12 @@
 //
 // Limits. The hand writer takes each kept entry's fields as the lab made them
 // and writes its bytes with a few stores per cell. The view reads all 32,768
-// entries out of the chunk, keeps the VRF-selection ones, then writes each row
-// through the renderer: the bank and index attributes under a format, three
-// VRF cells formed as texts and joined, the profile and the action: 3 for both
-// formats. Growth: the walk is the same on both labs and the rows 16 times
-// as many; the row cost is linear, 20 leaves room for the walk weighing less.
+// entries out of the chunk and keeps the VRF-selection ones; then, in text, it
+// forms the three VRF cells as texts and writes each row through the printer
+// in one call, and in JSON it writes each entry as a dictionary entry of six
+// members through seven printer calls: 3 for both formats. Growth: the walk is
+// the same on both labs and the rows 16 times as many; the row cost is
+// linear, 20 leaves room for the walk weighing less.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>

@@ -65,6 +65,8 @@ public:
       }
       at_ = chars_;
    }
+   GreRow(const GreRow&) = delete;
+   GreRow& operator=(const GreRow&) = delete;
 
    // Byte by byte: the cells are a few bytes, which a call to copy costs more than.
    GreRow& left(std::string_view s, std::size_t width) noexcept {
