@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VelkTunnel/Cli/CliHelper.h"
@@ -64,6 +65,88 @@ void header(porlet::Printer& p, VelkTunnelLib::L2OrL3Enum l2OrL3) {
                      "Prop", "PPointer");
          p.addFrills("%s\n", std::string(103, '=').c_str());
          break;
+   }
+}
+
+// What one row reads keyed by the sub-interface's id: its configuration,
+// status and switching configuration, each null when absent.
+struct Keyed {
+   Zonet::IntfId id;
+   const Interface::SubIntfConfig::PtrConst* config = nullptr;
+   const Interface::SubIntfStatus::PtrConst* status = nullptr;
+   const Bridging::SwitchIntfConfig* sw = nullptr;
+};
+
+const Interface::SubIntfStatus::PtrConst* statusOf(const CliHelper& self, const Zonet::IntfId& id) {
+   const auto& dir = self.subIntfStatusDir();
+   return dir ? dir->intfStatus().get(id) : nullptr;
+}
+
+const Bridging::SwitchIntfConfig* switchingOf(const CliHelper& self, const Zonet::IntfId& id) {
+   const auto& config = self.bridgingConfig();
+   return config ? config->switchIntfConfig(id) : nullptr;
+}
+
+// subIntfEntry from what the row reads by key.
+void printEntry(const CliHelper& self, const Keyed& k, porlet::Printer* printer,
+                VelkTunnelLib::L2OrL3Enum l2OrL3) {
+   const Zonet::IntfId& intfId = k.id;
+   const Interface::SubIntfConfig::PtrConst config =
+       k.config ? *k.config : Interface::SubIntfConfig::PtrConst();
+   const char* fn = "subIntfEntry";
+   VELK_TRACE(8, fn << ": intfId: " << intfId);
+   if (!printer) return;
+   VELK_TRACE(7, fn << ": subIntfConfig: " << configText(config));
+   if (!config || !config->flexEncap()) {
+      VELK_TRACE(9, fn << " no config or encap");
+      return;
+   }
+   const Interface::SubIntfStatus::PtrConst status =
+       k.status ? *k.status : Interface::SubIntfStatus::PtrConst();
+   VELK_TRACE(7, fn << ": intfStatus: " << statusText(status));
+   if (!status) return;
+   VELK_TRACE(7, fn << " intfOperStatus: " << status->operStatus());
+   if (status->operStatus() != Interface::intfOperUp) return;
+
+   const Zonet::IntfId parent = Zonet::parentIntfIdIfSubIntf(intfId);
+   const Interface::EthLagIntfStatus::PtrConst lagStatus =
+       self.ethLagIntfStatusDir() ? self.ethLagIntfStatusDir()->intfStatus(parent) : nullptr;
+   // A sub-interface without switching configuration has no native VLAN: 0.
+   const std::uint16_t vsi = k.sw ? k.sw->nativeVlan : 0;
+   VELK_TRACE(7, fn << ": lagStatus: " << lagText(lagStatus));
+
+   porlet::StringAttrInfo name("subIntfName", printer->format());
+   name.setValue("", 0);
+   if (!lagStatus) {
+      const SubIntfPrintInfo::Ptr info =
+          self.subIntfEntryHelper(parent, intfId, config, status, vsi, l2OrL3);
+      if (!info) return;
+      name.setValue(info->subIntfName());
+      printer->startDictEntry(name);
+      printer->startDict("parentInterfaces");
+      subIntfEntryPrintHelper(info, printer, name);
+      printer->endDict();
+      printer->endDictEntry();
+      return;
+   }
+   bool opened = false;
+   for (const auto& [member, memberStatus] : lagStatus->member()) {
+      const SubIntfPrintInfo::Ptr info =
+          self.subIntfEntryHelper(member, intfId, config, status, vsi, l2OrL3);
+      if (!info) continue;
+      if (!opened) {
+         name.setValue(info->subIntfName());
+         printer->startDictEntry(name);
+         printer->startDict("parentInterfaces");
+         opened = true;
+      } else {
+         name.setValue(" ", 1);
+      }
+      subIntfEntryPrintHelper(info, printer, name);
+   }
+   if (opened) {
+      printer->endDict();
+      printer->endDictEntry();
    }
 }
 
@@ -156,82 +239,35 @@ void CliHelper::subIntfMapping(VelkTunnelLib::L2OrL3Enum l2OrL3, Agent::OutputFo
 
 void CliHelper::subIntf(porlet::Printer* printer, VelkTunnelLib::L2OrL3Enum l2OrL3) const {
    VELK_TRACE(8, "subIntf");
-   std::vector<Zonet::IntfId> ids;
+   // Each id with the configuration the walk finds it with, so that a row
+   // does not look it up again.
+   std::vector<Keyed> rows;
    if (subIntfConfigDir_) {
-      ids.reserve(subIntfConfigDir_->intfConfig().size());
+      rows.reserve(subIntfConfigDir_->intfConfig().size());
       for (const auto& [id, config] : subIntfConfigDir_->intfConfig()) {
          VELK_TRACE(7, "subIntf"
                            << " pushing_back: " << id);
-         ids.push_back(id);
+         rows.push_back({id, &config});
       }
    }
-   std::sort(ids.begin(), ids.end(), [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
-      return Zonet::compareIntfName(a, b) < 0;
-   });
-   for (const Zonet::IntfId& id : ids) subIntfEntry(id, printer, l2OrL3);
+   std::sort(rows.begin(), rows.end(),
+             [](const Keyed& a, const Keyed& b) { return Zonet::compareIntfName(a.id, b.id) < 0; });
+   // The other keyed reads in one pass of their own: they do not wait for
+   // each other as they would between the rows' printing.
+   for (Keyed& k : rows) {
+      k.status = statusOf(*this, k.id);
+      k.sw = switchingOf(*this, k.id);
+   }
+   for (const Keyed& k : rows) printEntry(*this, k, printer, l2OrL3);
 }
 
 void CliHelper::subIntfEntry(Zonet::IntfId intfId, porlet::Printer* printer,
                              VelkTunnelLib::L2OrL3Enum l2OrL3) const {
-   const char* fn = "subIntfEntry";
-   VELK_TRACE(8, fn << ": intfId: " << intfId);
-   if (!printer) return;
-   const Interface::SubIntfConfig::PtrConst config =
-       subIntfConfigDir_ ? subIntfConfigDir_->intfConfig(intfId) : nullptr;
-   VELK_TRACE(7, fn << ": subIntfConfig: " << configText(config));
-   if (!config || !config->flexEncap()) {
-      VELK_TRACE(9, fn << " no config or encap");
-      return;
-   }
-   const Interface::SubIntfStatus::PtrConst status =
-       subIntfStatusDir_ ? subIntfStatusDir_->intfStatus(intfId) : nullptr;
-   VELK_TRACE(7, fn << ": intfStatus: " << statusText(status));
-   if (!status) return;
-   VELK_TRACE(7, fn << " intfOperStatus: " << status->operStatus());
-   if (status->operStatus() != Interface::intfOperUp) return;
-
-   const Zonet::IntfId parent = Zonet::parentIntfIdIfSubIntf(intfId);
-   const Interface::EthLagIntfStatus::PtrConst lagStatus =
-       ethLagIntfStatusDir_ ? ethLagIntfStatusDir_->intfStatus(parent) : nullptr;
-   // A sub-interface without switching configuration has no native VLAN: 0.
-   const Bridging::SwitchIntfConfig* sw =
-       bridgingConfig_ ? bridgingConfig_->switchIntfConfig(intfId) : nullptr;
-   const std::uint16_t vsi = sw ? sw->nativeVlan : 0;
-   VELK_TRACE(7, fn << ": lagStatus: " << lagText(lagStatus));
-
-   porlet::StringAttrInfo name("subIntfName", printer->format());
-   name.setValue("", 0);
-   if (!lagStatus) {
-      const SubIntfPrintInfo::Ptr info =
-          subIntfEntryHelper(parent, intfId, config, status, vsi, l2OrL3);
-      if (!info) return;
-      name.setValue(info->subIntfName());
-      printer->startDictEntry(name);
-      printer->startDict("parentInterfaces");
-      subIntfEntryPrintHelper(info, printer, name);
-      printer->endDict();
-      printer->endDictEntry();
-      return;
-   }
-   bool opened = false;
-   for (const auto& [member, memberStatus] : lagStatus->member()) {
-      const SubIntfPrintInfo::Ptr info =
-          subIntfEntryHelper(member, intfId, config, status, vsi, l2OrL3);
-      if (!info) continue;
-      if (!opened) {
-         name.setValue(info->subIntfName());
-         printer->startDictEntry(name);
-         printer->startDict("parentInterfaces");
-         opened = true;
-      } else {
-         name.setValue(" ", 1);
-      }
-      subIntfEntryPrintHelper(info, printer, name);
-   }
-   if (opened) {
-      printer->endDict();
-      printer->endDictEntry();
-   }
+   Keyed k{intfId};
+   k.config = subIntfConfigDir_ ? subIntfConfigDir_->intfConfig().get(intfId) : nullptr;
+   k.status = statusOf(*this, intfId);
+   k.sw = switchingOf(*this, intfId);
+   printEntry(*this, k, printer, l2OrL3);
 }
 
 }  // namespace Hardware::VelkTunnel
