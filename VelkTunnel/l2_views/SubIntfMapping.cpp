@@ -12,6 +12,8 @@
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/Cli/ViewOutput.h"
+#include "VelkTunnel/l2_views/SubIntfPorts.h"
+#include "VelkTunnel/l2_views/SubIntfReads.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -75,6 +77,7 @@ struct Keyed {
    const Interface::SubIntfConfig::PtrConst* config = nullptr;
    const Interface::SubIntfStatus::PtrConst* status = nullptr;
    const Bridging::SwitchIntfConfig* sw = nullptr;
+   SubIntfReads reads;
 };
 
 const Interface::SubIntfStatus::PtrConst* statusOf(const CliHelper& self, const Zonet::IntfId& id) {
@@ -119,7 +122,7 @@ void printEntry(const CliHelper& self, const Keyed& k, porlet::Printer* printer,
    name.setValue("", 0);
    if (!lagStatus) {
       const SubIntfPrintInfo::Ptr info =
-          self.subIntfEntryHelper(parent, intfId, config, status, vsi, l2OrL3);
+          subIntfEntryWithReads(self, parent, intfId, config, status, vsi, l2OrL3, k.reads);
       if (!info) return;
       name.setValue(info->subIntfName());
       printer->startDictEntry(name);
@@ -132,7 +135,7 @@ void printEntry(const CliHelper& self, const Keyed& k, porlet::Printer* printer,
    bool opened = false;
    for (const auto& [member, memberStatus] : lagStatus->member()) {
       const SubIntfPrintInfo::Ptr info =
-          self.subIntfEntryHelper(member, intfId, config, status, vsi, l2OrL3);
+          subIntfEntryWithReads(self, member, intfId, config, status, vsi, l2OrL3, k.reads);
       if (!info) continue;
       if (!opened) {
          name.setValue(info->subIntfName());
@@ -240,30 +243,57 @@ void CliHelper::subIntfMapping(VelkTunnelLib::L2OrL3Enum l2OrL3, Agent::OutputFo
 void CliHelper::subIntf(porlet::Printer* printer, VelkTunnelLib::L2OrL3Enum l2OrL3) const {
    VELK_TRACE(8, "subIntf");
    // Each id with the configuration the walk finds it with, so that a row
-   // does not look it up again.
-   std::vector<Keyed> rows;
+   // does not look it up again, and its place in the name order, taken once
+   // instead of at every comparison of the sort.
+   struct Listed {
+      Zonet::IntfNameOrder order;
+      Zonet::IntfId id;
+      const Interface::SubIntfConfig::PtrConst* config;
+   };
+   std::vector<Listed> ids;
    if (subIntfConfigDir_) {
-      rows.reserve(subIntfConfigDir_->intfConfig().size());
+      ids.reserve(subIntfConfigDir_->intfConfig().size());
       for (const auto& [id, config] : subIntfConfigDir_->intfConfig()) {
          VELK_TRACE(7, "subIntf"
                            << " pushing_back: " << id);
-         rows.push_back({id, &config});
+         ids.push_back({Zonet::intfNameOrder(id), id, &config});
       }
    }
-   std::sort(rows.begin(), rows.end(),
-             [](const Keyed& a, const Keyed& b) { return Zonet::compareIntfName(a.id, b.id) < 0; });
-   // The other keyed reads in one pass of their own: they do not wait for
+   std::sort(ids.begin(), ids.end(),
+             [](const Listed& a, const Listed& b) { return a.order < b.order; });
+   // The other keyed reads in passes of their own: they do not wait for
    // each other as they would between the rows' printing.
+   std::vector<Keyed> rows(ids.size());
+   for (std::size_t i = 0; i < ids.size(); ++i) {
+      rows[i].id = ids[i].id;
+      rows[i].config = ids[i].config;
+   }
+   for (Keyed& k : rows) k.status = statusOf(*this, k.id);
+   for (Keyed& k : rows) k.sw = switchingOf(*this, k.id);
    for (Keyed& k : rows) {
-      k.status = statusOf(*this, k.id);
-      k.sw = switchingOf(*this, k.id);
+      k.reads.read = true;
+      k.reads.globalOutlif = subIntfGlobalOutlif(*this, k.id);
+   }
+   // The GLEM value on the parent port's FAP, for the sub-interfaces that
+   // take the bridged path there; a port-channel's members read their own.
+   for (Keyed& k : rows) {
+      if (!k.reads.globalOutlif || !k.status || !*k.status ||
+          (*k.status)->forwardingModel() == Interface::intfForwardingModelRouted)
+         continue;
+      const Zonet::IntfId parent = Zonet::parentIntfIdIfSubIntf(k.id);
+      if (ethLagIntfStatusDir_ && ethLagIntfStatusDir_->intfStatus().get(parent)) continue;
+      const Velk::PortMap portMap = intfPortMap(velkSystemStatus_, parent);
+      if (portMap.isInvalid()) continue;
+      k.reads.glemPort = parent;
+      k.reads.glem = glemTableGet(Velk::FapGlobalOutlif{*k.reads.globalOutlif, portMap.fapId});
    }
    for (const Keyed& k : rows) printEntry(*this, k, printer, l2OrL3);
 }
 
 void CliHelper::subIntfEntry(Zonet::IntfId intfId, porlet::Printer* printer,
                              VelkTunnelLib::L2OrL3Enum l2OrL3) const {
-   Keyed k{intfId};
+   Keyed k;
+   k.id = intfId;
    k.config = subIntfConfigDir_ ? subIntfConfigDir_->intfConfig().get(intfId) : nullptr;
    k.status = statusOf(*this, intfId);
    k.sw = switchingOf(*this, intfId);
