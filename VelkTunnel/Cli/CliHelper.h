@@ -365,9 +365,12 @@ class CliHelper : public Pindle::Node {
    // The removed value, or the default local out-LIF when absent.
    Velk::EmLocalOutlif glemTableDel(const Velk::FapGlobalOutlif& key);
    void glemTableDelAll() {
+      glemTableSource_ = nullptr;
       glemTable_.clear();
    }
-   // Rebuilds glemTable from every slot of glemShadow (empty without one).
+   // Rebuilds glemTable from every slot of glemShadow (empty without one);
+   // nothing to do when neither the slots nor the collection changed since
+   // the last rebuild.
    void populateGlemTables();
 
    // No arguments: an existing object stays.
@@ -668,6 +671,10 @@ private:
    Ip6VrfSelectionActionTable::Ptr ip6VrfSelectionActionShadow_;
 
    GlemTable glemTable_;
+   // What glemTable_ was last rebuilt from: the shadow and its slots as read;
+   // null once the collection is changed otherwise.
+   Velk::GlemTable::Ptr glemTableSource_;
+   std::vector<Velk::EmEntry> glemTableSlots_;
 
    FapRevProperties::Ptr fapRevProperties_;
    PortMapToVlanDomainStatus::Ptr pmToVdStatus_;
