@@ -7,11 +7,12 @@ namespace velklab {
 namespace {
 
 const LabPart* const parts[] = {
-    &velkSystemStatusPart,  &mdbStatusPart,        &globalTpidProfileConfigPart,
-    &subIntfConfigDirPart,  &subIntfStatusDirPart, &ethLagIntfStatusDirPart,
-    &vlanDomainStatusPart,  &bridgingConfigPart,   &subIntfOutLifStatusPart,
-    &tcamSharingConfigPart, &tcamGrantStatusPart,  &vxlanControllerConfigPart,
-    &vlanToVniMapConfigPart};
+    &velkSystemStatusPart,    &mdbStatusPart,          &globalTpidProfileConfigPart,
+    &subIntfConfigDirPart,    &subIntfStatusDirPart,   &ethLagIntfStatusDirPart,
+    &vlanDomainStatusPart,    &bridgingConfigPart,     &subIntfOutLifStatusPart,
+    &tcamSharingConfigPart,   &tcamGrantStatusPart,    &vxlanControllerConfigPart,
+    &vlanToVniMapConfigPart,  &srv6EndpointConfigPart, &sidToSoidMapConfigPart,
+    &counterEngineStatusPart, &srv6CountersTablePart};
 
 }  // namespace
 

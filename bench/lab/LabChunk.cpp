@@ -14,6 +14,7 @@
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
 #include "LabParts.h"
+#include "LabSrv6.h"
 #include "LabSubIntfModel.h"
 #include "LabVxlan.h"
 
@@ -83,6 +84,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       region.entryIs(semKeyType::isemTcamSharing, e.key, e.fap, e.payload);
    }
    vxlanSemEntriesIs(spec, region);
+   addSrv6IsemEntries(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

@@ -5,6 +5,7 @@
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
 #include "Hardware/VelkTunnel/TcamActionTableWriter.h"
 #include "LabParts.h"
+#include "LabSrv6.h"
 
 namespace velklab {
 
@@ -18,7 +19,7 @@ constexpr std::uint8_t bankCount = 12;
 constexpr std::uint32_t j2Offset = 3 * 3 * 0x8000;
 
 void makeGrants(const LabSpec& spec, Lab& lab) {
-   if (!spec.tcamEntriesPerBank) return;
+   if (!spec.tcamEntriesPerBank && !spec.srv6TcamEntriesPerBank) return;
    auto grants = Pindle::make<VelkTcam::GrantStatus>();
    grants->grantIs({2046, 140}, {allBanks});
    grants->grantIs({2046, 175}, {allBanks});
@@ -87,6 +88,7 @@ std::uint32_t vrfLabAction(std::uint16_t bank, std::uint32_t index) {
 }
 
 void layOutTcams(const LabSpec& spec, ShadowChunkWriter& chunk) {
+   layOutSrv6Tcam(spec, chunk);
    const std::uint32_t n = spec.tcamEntriesPerBank;
    if (!n) return;
    TunnelTerminationTcamTableWriter tcam(n);
