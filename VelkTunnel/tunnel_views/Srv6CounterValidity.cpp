@@ -1,8 +1,7 @@
-// Whether the SRv6 detail view can show a SID's counters. The conditions are
-// tested in order and the first that fails decides, so a SID is looked up
-// only once everything else holds.
+// Whether the SRv6 detail view can show a SID's counters.
 #include "Krell/CorruptionRule.h"
 #include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/tunnel_views/Srv6CounterEntry.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -11,13 +10,20 @@ namespace {
 constexpr FlexCounters::FeatureId srv6EndpointCounterFeature = 66;
 }  // namespace
 
-bool CliHelper::isCounterInformationValid(const Zonet::Ip6Prefix& sid) const {
-   const Velk::CounterEngineStatus* engine = counterEngineStatus_.get();
-   if (!engine || !engine->usable()) return false;
+std::optional<Velk::Srv6EndpointCountersHwKeyMapEntry> srv6CounterEntry(
+    const Velk::CounterEngineStatus* engine, const Srv6::EndpointCountersTable* counters,
+    const Velk::Srv6EndpointCountersHwKeyMapTable* soids, const Zonet::Ip6Prefix& sid) {
+   if (!engine || !engine->usable()) return std::nullopt;
    if (!Velk::Counters::CounterEngineUtils::isFeatureEnabled(engine, srv6EndpointCounterFeature))
-      return false;
-   if (!srv6CountersTable_ || !sidToSoidMapConfig_) return false;
-   return Krell::lookUp(sidToSoidMapConfig_->entries(), sid).has_value();
+      return std::nullopt;
+   if (!counters || !soids) return std::nullopt;
+   return Krell::lookUp(soids->entries(), sid);
+}
+
+bool CliHelper::isCounterInformationValid(const Zonet::Ip6Prefix& sid) const {
+   return srv6CounterEntry(counterEngineStatus_.get(), srv6CountersTable_.get(),
+                           sidToSoidMapConfig_.get(), sid)
+       .has_value();
 }
 
 }  // namespace Hardware::VelkTunnel

@@ -19,17 +19,18 @@ namespace Hardware::VelkTunnel {
 
 namespace {
 
-// A LIF index in lowercase hexadecimal without padding.
-std::string lifHex(std::uint32_t lif) {
-   std::array<char, 8> digits;
-   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), lif, 16).ptr;
-   return std::string(digits.data(), end);
-}
-
+// A LIF index in lowercase hexadecimal without padding, "Fail" without one.
 template <class Map, class Key>
-std::string lifCell(const Map& map, const Key& key) {
+void setLifCell(porlet::StringAttrInfo& cell, const Map& map, const Key& key) {
    const auto at = map.find(key);
-   return at == map.end() ? std::string("Fail") : lifHex(at->second.lifIndex);
+   if (at == map.end()) {
+      cell.setValue("Fail");
+      return;
+   }
+   std::array<char, 8> digits;
+   const auto end =
+       std::to_chars(digits.data(), digits.data() + digits.size(), at->second.lifIndex, 16).ptr;
+   cell.setValue(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 }  // namespace
@@ -50,21 +51,25 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
    findSrv6EndpointIsemInfo(sid, singleSid, isem, semTable(semShadow_, semKeyType::isemUsidEm16),
                             lifShadow_.get());
    porlet::Printer& p = *printer;
+   // Reused from SID to SID, so that their texts keep their buffers.
+   porlet::StringAttrInfo sidText("sids"), behavior("behavior"), info("additionalInfo"),
+       tcamLif("tcamLif"), isemLif("isemLif");
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
-      const porlet::StringAttrInfo sidText("sids", key.stringValue());
+      char text[Zonet::Ip6AddrWithMask::maxTextLength];
+      sidText.setValue(text, Zonet::Ip6AddrWithMask(key.address(), key.len()).writeText(text));
       p.startDictEntry(sidText);
-      p.addAttributes("%s", 1, sidText);
+      p.addAttributes("%s", sidText);
       p.startSubmodel("flavors");
       for (const Srv6FlavorName& f : srv6FlavorNames) {
-         if (e.flavors.has(f.bit)) p.addAttributes("%s", 1, porlet::BoolAttrInfo(f.key, true));
+         if (e.flavors.has(f.bit)) p.addAttributes("%s", porlet::BoolAttrInfo(f.key, true));
       }
       p.endSubmodel();
-      p.addAttributes("%s", 1, porlet::StringAttrInfo("behavior", e.behavior));
-      p.addAttributes("%s", 1, porlet::StringAttrInfo("additionalInfo", e.additionalInfo));
-      p.addAttributes("%s", 1,
-                      porlet::StringAttrInfo("tcamLif", lifCell(tcam, srv6UsidBlock(key))));
-      p.addAttributes("%s", 1, porlet::StringAttrInfo("isemLif", lifCell(isem, srv6UsidNode(key))));
+      behavior.setValue(e.behavior);
+      info.setValue(e.additionalInfo);
+      setLifCell(tcamLif, tcam, srv6UsidBlock(key));
+      setLifCell(isemLif, isem, srv6UsidNode(key));
+      p.addAttributes("%s%s%s%s", behavior, info, tcamLif, isemLif);
       p.endDictEntry();
    }
    p.endDict();

@@ -7,6 +7,9 @@
 // baseline is not below the current value): a 32-bit cell would show 2^32 + 5
 // bytes as 5. Each counter map is read once per SID, so an inconsistent entry
 // is reported once and reads as zero counts.
+//
+// The lines of a section go out in one call each: the rows are the same, and
+// a view of many SIDs spends its time in the calls.
 #include <cinttypes>
 #include <cstdint>
 #include <string>
@@ -17,6 +20,7 @@
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/Cli/ViewOutput.h"
+#include "VelkTunnel/tunnel_views/Srv6CounterEntry.h"
 #include "VelkTunnel/tunnel_views/Srv6EndpointSources.h"
 #include "VelkTunnel/tunnel_views/Srv6FlavorNames.h"
 
@@ -28,60 +32,74 @@ std::uint64_t above(std::uint64_t current, std::uint64_t baseline) noexcept {
    return current > baseline ? current - baseline : 0;
 }
 
-void printFlavors(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
-   p.startSubmodel("flavors");
-   p.addFrills("  Flavor: ");
-   std::string text;
-   for (const Srv6FlavorName& f : srv6FlavorNames) {
-      if (!flavors.has(f.bit)) continue;
-      p.addAttributesJson(porlet::BoolAttrInfo(f.key, true));
-      if (!text.empty()) text += ", ";
-      text += f.text;
-   }
-   p.addFrills("%s", text.c_str());
-   p.endSubmodel();
-   p.addFrills("\n");
-}
-
-void printTcam(porlet::Printer& p, const Srv6EndpointUsidTcamEntry* t) {
-   p.startSubmodel("tcamInformation");
-   if (!t) {
-      p.addFrills("  TCAM Details: Fail\n");
-      p.addAttributesJson(porlet::StringAttrInfo("hwState", "Fail"));
-   } else {
-      p.addFrills("  TCAM Details:\n");
-      p.addAttributes("    bank: %u ", porlet::Attr32Info("bank", t->bank));
-      p.addAttributes("index: %u\n", porlet::Attr32Info("index", t->index));
-      p.addAttributes("    Prefix: %s ", porlet::StringAttrInfo("prefix", t->prefix.stringValue()));
-      p.addAttributes("Result: %u\n", porlet::Attr32Info("result", t->lifIndex));
-      p.addAttributes("    DIP Index Type: %u ",
-                      porlet::Attr32Info("dipIndexType", t->dipIndexType));
-      p.addAttributes("InLif Profile: %u\n", porlet::Attr32Info("inLifProfile", t->inlifProfile));
-      p.addAttributesJson(porlet::StringAttrInfo("hwState", "Success"));
-   }
-   p.endSubmodel();
-}
-
-void printIsem(porlet::Printer& p, const Srv6EndpointUsidIsemEntry* e) {
-   p.startSubmodel("isemInformation");
-   if (!e) {
-      p.addFrills("  ISEM Details: Fail\n");
-      p.addAttributesJson(porlet::StringAttrInfo("hwState", "Fail"));
-   } else {
-      p.addFrills("  ISEM Details:\n");
-      p.addAttributes("    CSID: %u ", porlet::Attr32Info("csid", e->node));
-      p.addAttributes("Result: %u\n", porlet::Attr32Info("result", e->lifIndex));
-      p.addAttributes("    InLif Profile: %u\n",
-                      porlet::Attr32Info("inLifProfile", e->inlifProfile));
-      p.addAttributesJson(porlet::StringAttrInfo("hwState", "Success"));
-   }
-   p.endSubmodel();
-}
-
 template <class Map, class Key>
 const typename Map::mapped_type* found(const Map& map, const Key& key) {
    const auto at = map.find(key);
    return at == map.end() ? nullptr : &at->second;
+}
+
+// A prefix's text into a reused attribute, without a string of its own.
+void setPrefixText(porlet::StringAttrInfo& attr, const Zonet::Ip6Prefix& p) {
+   char text[Zonet::Ip6AddrWithMask::maxTextLength];
+   attr.setValue(text, Zonet::Ip6AddrWithMask(p.address(), p.len()).writeText(text));
+}
+
+// The attributes of one SID, reused from SID to SID.
+struct DetailCells {
+   porlet::StringAttrInfo sid{"sids"};
+   porlet::StringAttrInfo behavior{"behavior"};
+   porlet::StringAttrInfo prefix{"prefix"};
+   const porlet::StringAttrInfo success{"hwState", "Success"};
+   const porlet::StringAttrInfo fail{"hwState", "Fail"};
+};
+
+void printFlavors(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
+   p.startSubmodel("flavors");
+   if (p.isJson()) {
+      for (const Srv6FlavorName& f : srv6FlavorNames) {
+         if (flavors.has(f.bit)) p.addAttributesJson(porlet::BoolAttrInfo(f.key, true));
+      }
+   }
+   p.endSubmodel();
+   p.addFrills("  Flavor: %s\n", srv6FlavorText(flavors).c_str());
+}
+
+void printTcam(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidTcamEntry* t) {
+   p.startSubmodel("tcamInformation");
+   if (!t) {
+      p.addFrills("  TCAM Details: Fail\n");
+      p.addAttributesJson(c.fail);
+   } else {
+      setPrefixText(c.prefix, t->prefix);
+      p.addAttributes(
+          "  TCAM Details:\n"
+          "    bank: %u index: %u\n"
+          "    Prefix: %s Result: %u\n"
+          "    DIP Index Type: %u InLif Profile: %u\n",
+          porlet::Attr32Info("bank", t->bank), porlet::Attr32Info("index", t->index), c.prefix,
+          porlet::Attr32Info("result", t->lifIndex),
+          porlet::Attr32Info("dipIndexType", t->dipIndexType),
+          porlet::Attr32Info("inLifProfile", t->inlifProfile));
+      p.addAttributesJson(c.success);
+   }
+   p.endSubmodel();
+}
+
+void printIsem(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidIsemEntry* e) {
+   p.startSubmodel("isemInformation");
+   if (!e) {
+      p.addFrills("  ISEM Details: Fail\n");
+      p.addAttributesJson(c.fail);
+   } else {
+      p.addAttributes(
+          "  ISEM Details:\n"
+          "    CSID: %u Result: %u\n"
+          "    InLif Profile: %u\n",
+          porlet::Attr32Info("csid", e->node), porlet::Attr32Info("result", e->lifIndex),
+          porlet::Attr32Info("inLifProfile", e->inlifProfile));
+      p.addAttributesJson(c.success);
+   }
+   p.endSubmodel();
 }
 
 }  // namespace
@@ -102,27 +120,32 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
    findSrv6EndpointIsemInfo(sid, singleSid, isem, semTable(semShadow_, semKeyType::isemUsidEm16),
                             lifShadow_.get());
    porlet::Printer& p = *printer;
+   DetailCells c;
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
-      const porlet::StringAttrInfo sidText("sids", key.stringValue());
-      p.startDictEntry(sidText);
-      p.addAttributes("SID: %s\n", sidText);
+      setPrefixText(c.sid, key);
+      p.startDictEntry(c.sid);
+      p.addAttributes("SID: %s\n", c.sid);
       printFlavors(p, e.flavors);
-      p.addAttributes("  Behavior: %s\n", porlet::StringAttrInfo("behavior", e.behavior));
-      printTcam(p, found(tcam, srv6UsidBlock(key)));
-      printIsem(p, found(isem, srv6UsidNode(key)));
-      // Valid counters imply both tables.
-      if (isCounterInformationValid(key)) {
-         const std::uint32_t soid = Krell::readByKey(sidToSoidMapConfig_->entries(), key).statObjId;
+      c.behavior.setValue(e.behavior);
+      p.addAttributes("  Behavior: %s\n", c.behavior);
+      printTcam(p, c, found(tcam, srv6UsidBlock(key)));
+      printIsem(p, c, found(isem, srv6UsidNode(key)));
+      // Found only with both counter tables there.
+      if (const auto soid = srv6CounterEntry(counterEngineStatus_.get(), srv6CountersTable_.get(),
+                                             sidToSoidMapConfig_.get(), key)) {
          const Srv6::EndpointCounters now = Krell::readByKey(srv6CountersTable_->current(), key);
          const Srv6::EndpointCounters base = Krell::readByKey(srv6CountersTable_->baseline(), key);
          p.startSubmodel("counterInformation");
-         p.addFrills("  Counter Details:\n");
-         p.addAttributes("    Statistic Object ID: %u\n", porlet::Attr32Info("statObjId", soid));
-         p.addAttributes("    Packets: %" PRIu64 "\n",
-                         porlet::Attr64Info("totalPackets", above(now.packets, base.packets)));
-         p.addAttributes("    Bytes: %" PRIu64 "\n",
-                         porlet::Attr64Info("totalBytes", above(now.bytes, base.bytes)));
+         p.addAttributes(
+             "  Counter Details:\n"
+             "    Statistic Object ID: %u\n"
+             "    Packets: %" PRIu64
+             "\n"
+             "    Bytes: %" PRIu64 "\n",
+             porlet::Attr32Info("statObjId", soid->statObjId),
+             porlet::Attr64Info("totalPackets", above(now.packets, base.packets)),
+             porlet::Attr64Info("totalBytes", above(now.bytes, base.bytes)));
          p.endSubmodel();
       }
       p.endDictEntry();

@@ -1,5 +1,6 @@
 #include "VelkTunnel/tunnel_views/Srv6EndpointSources.h"
 
+#include <charconv>
 #include <string>
 
 #include "Hardware/VelkTunnel/SemKeys.h"
@@ -74,10 +75,13 @@ void findSrv6EndpointInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
       if (!t.prefix) {
          e.additionalInfo = "N/A";
       } else {
-         e.additionalInfo = t.prefix;
-         e.additionalInfo += t.fec ? std::to_string(c.fecId) : std::to_string(c.vrfId);
+         char text[24] = {t.prefix[0], t.prefix[1], t.prefix[2]};
+         const auto end = t.fec ? std::to_chars(text + 3, text + sizeof text, c.fecId).ptr
+                                : std::to_chars(text + 3, text + sizeof text, c.vrfId).ptr;
+         e.additionalInfo.assign(text, end);
       }
-      endpoints.insert_or_assign(key, std::move(e));
+      // Tables are mostly written in SID order: the end is the usual place.
+      endpoints.insert_or_assign(endpoints.end(), key, std::move(e));
       return !singleSid;
    });
 }
@@ -108,7 +112,7 @@ void findSrv6EndpointTcamInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
           t.lifIndex = lif.index();
           t.dipIndexType = action.dipIndexType;
           t.inlifProfile = inLifProfile(lifs, t.lifIndex);
-          entries.insert_or_assign(e.prefix, t);
+          entries.insert_or_assign(entries.end(), e.prefix, t);
           done = singleSid;
        });
 }
@@ -125,7 +129,7 @@ void findSrv6EndpointIsemInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
                                Srv6EndpointUsidIsemEntry e(node);
                                e.lifIndex = semPayloadBasic(payload).result();
                                e.inlifProfile = inLifProfile(lifs, e.lifIndex);
-                               entries.insert_or_assign(node, e);
+                               entries.insert_or_assign(entries.end(), node, e);
                                return !singleSid;
                             });
 }
