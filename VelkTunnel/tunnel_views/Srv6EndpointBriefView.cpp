@@ -19,17 +19,17 @@ namespace Hardware::VelkTunnel {
 
 namespace {
 
-// A LIF index in lowercase hexadecimal without padding, "Fail" without one.
-template <class Map, class Key>
-void setLifCell(porlet::StringAttrInfo& cell, const Map& map, const Key& key) {
-   const auto at = map.find(key);
-   if (at == map.end()) {
+// A record's LIF index in lowercase hexadecimal without padding, "Fail"
+// without a record.
+template <class Record>
+void setLifCell(porlet::StringAttrInfo& cell, const Record* record) {
+   if (!record) {
       cell.setValue("Fail");
       return;
    }
    std::array<char, 8> digits;
    const auto end =
-       std::to_chars(digits.data(), digits.data() + digits.size(), at->second.lifIndex, 16).ptr;
+       std::to_chars(digits.data(), digits.data() + digits.size(), record->lifIndex, 16).ptr;
    cell.setValue(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
@@ -54,6 +54,7 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
    // Reused from SID to SID, so that their texts keep their buffers.
    porlet::StringAttrInfo sidText("sids"), behavior("behavior"), info("additionalInfo"),
        tcamLif("tcamLif"), isemLif("isemLif");
+   Srv6BlockRecords blocks(tcam);
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
       char text[Zonet::Ip6AddrWithMask::maxTextLength];
@@ -67,8 +68,9 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
       p.endSubmodel();
       behavior.setValue(e.behavior);
       info.setValue(e.additionalInfo);
-      setLifCell(tcamLif, tcam, srv6UsidBlock(key));
-      setLifCell(isemLif, isem, srv6UsidNode(key));
+      setLifCell(tcamLif, blocks.find(srv6UsidBlock(key)));
+      const auto node = isem.find(srv6UsidNode(key));
+      setLifCell(isemLif, node == isem.end() ? nullptr : &node->second);
       p.addAttributes("%s%s%s%s", behavior, info, tcamLif, isemLif);
       p.endDictEntry();
    }

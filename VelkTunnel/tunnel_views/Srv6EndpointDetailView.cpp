@@ -121,6 +121,7 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
                             lifShadow_.get());
    porlet::Printer& p = *printer;
    DetailCells c;
+   Srv6BlockRecords blocks(tcam);
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
       setPrefixText(c.sid, key);
@@ -129,7 +130,7 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
       printFlavors(p, e.flavors);
       c.behavior.setValue(e.behavior);
       p.addAttributes("  Behavior: %s\n", c.behavior);
-      printTcam(p, c, found(tcam, srv6UsidBlock(key)));
+      printTcam(p, c, blocks.find(srv6UsidBlock(key)));
       printIsem(p, c, found(isem, srv6UsidNode(key)));
       // Found only with both counter tables there.
       if (const auto soid = srv6CounterEntry(counterEngineStatus_.get(), srv6CountersTable_.get(),

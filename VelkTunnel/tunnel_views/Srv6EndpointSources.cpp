@@ -1,6 +1,7 @@
 #include "VelkTunnel/tunnel_views/Srv6EndpointSources.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
 
 #include "Hardware/VelkTunnel/SemKeys.h"
@@ -58,6 +59,16 @@ Zonet::Ip6Prefix srv6UsidBlock(const Zonet::Ip6Prefix& sid) {
 std::uint16_t srv6UsidNode(const Zonet::Ip6Prefix& sid) noexcept {
    const auto& b = sid.address().bytes();
    return static_cast<std::uint16_t>(b[4] << 8 | b[5]);
+}
+
+const Srv6EndpointUsidTcamEntry* Srv6BlockRecords::find(const Zonet::Ip6Prefix& block) {
+   if (at_ != map_.begin() && block < std::prev(at_)->first) {
+      const auto i = map_.find(block);
+      return i == map_.end() ? nullptr : &i->second;
+   }
+   while (at_ != map_.end() && at_->first < block) ++at_;
+   if (at_ == map_.end() || at_->first != block) return nullptr;
+   return &at_->second;
 }
 
 void findSrv6EndpointInfo(const Zonet::Ip6Prefix& sid, bool singleSid,

@@ -33,6 +33,20 @@ Zonet::Ip6Prefix srv6UsidBlock(const Zonet::Ip6Prefix& sid);
 // The SID's node id (CSID): address bytes 4 and 5, big-endian.
 std::uint16_t srv6UsidNode(const Zonet::Ip6Prefix& sid) noexcept;
 
+// The TCAM records of the blocks of SIDs taken in ascending order, found in
+// one pass over the map: ascending SIDs have non-decreasing blocks. A block
+// below the last one asked is looked up in the map.
+class Srv6BlockRecords {
+public:
+   explicit Srv6BlockRecords(const Srv6EndpointTcamMap& map) : map_(map), at_(map.begin()) {}
+   // Null when the block has no record.
+   const Srv6EndpointUsidTcamEntry* find(const Zonet::Ip6Prefix& block);
+
+private:
+   const Srv6EndpointTcamMap& map_;
+   Srv6EndpointTcamMap::const_iterator at_;
+};
+
 // The SID table of the endpoint configuration, with the behaviour and FEC or
 // VRF texts of each SID. Corruption: an inconsistent first entry leaves the
 // map empty, an inconsistent step ends the walk, an inconsistent value reads

@@ -181,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 "fc00:0:3::/48 1 END N/A;"}),
     [](const testing::TestParamInfo<CorruptCase>& i) { return std::string(i.param.name); });
 
+TEST(Srv6EndpointSources, BlockRecordsAreFoundInAnyOrder) {
+   Srv6EndpointTcamMap tcam;
+   for (const char* p : {"fc00::/32", "fc02::/32", "fc02::/48"})
+      tcam.insert_or_assign(sidOf(p), Srv6EndpointUsidTcamEntry(sidOf(p)));
+   Srv6BlockRecords blocks(tcam);
+   // Ascending with a shared block, then a step back.
+   const char* asked[] = {"fc00::/32", "fc00::/32", "fc01::/32", "fc02::/32",
+                          "fc03::/32", "fc00::/32", "fc01::/32"};
+   const bool want[] = {true, true, false, true, false, true, false};
+   for (std::size_t i = 0; i < std::size(asked); ++i) {
+      const Srv6EndpointUsidTcamEntry* r = blocks.find(sidOf(asked[i]));
+      EXPECT_EQ(r != nullptr, want[i]) << asked[i];
+      if (r) {
+         EXPECT_EQ(r->prefix, sidOf(asked[i]));
+      }
+   }
+}
+
 TEST(Srv6EndpointSources, MissingTablesGiveNoRecords) {
    Srv6EndpointMap endpoints;
    Srv6EndpointTcamMap tcam;
