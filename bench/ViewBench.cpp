@@ -136,6 +136,10 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
    p.routingHwRouteStatus = published.lab().routingHwRouteStatus;
    p.vrfToRifIndexMapConfig = published.lab().vrfToRifIndexMapConfig;
+   p.srv6EndpointConfig = published.lab().srv6EndpointConfig;
+   p.sidToSoidMapConfig = published.lab().sidToSoidMapConfig;
+   p.counterEngineStatus = published.lab().counterEngineStatus;
+   p.srv6CountersTable = published.lab().srv6CountersTable;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
@@ -188,6 +192,30 @@ bool requireViewRatios(ViewBenchSpec spec) {
                 return large.empty() ? differs(spec, view, publishedLab(small), text) : large;
              },
              spec.growthLimit});
+   return true;
+}
+
+bool requireViewRatio(std::string name, std::string member, HandView hand,
+                      Agent::OutputFormat format, velklab::LabSpec lab, double limit,
+                      ViewArguments arguments) {
+   const ViewCall view(member, std::move(arguments));
+   ViewBenchSpec spec{name, member, hand, limit, limit, limit};
+   addRatio({std::move(name), viewUnit(view, lab, format), handUnit(hand, lab, format),
+             [=] { return differs(spec, view, publishedLab(lab), format); }, limit});
+   return true;
+}
+
+bool requireViewGrowth(std::string name, std::string member, HandView hand,
+                       Agent::OutputFormat format, velklab::LabSpec large, velklab::LabSpec small,
+                       double limit, ViewArguments arguments) {
+   const ViewCall view(member, std::move(arguments));
+   ViewBenchSpec spec{name, member, hand, limit, limit, limit};
+   addRatio({std::move(name), viewUnit(view, large, format), viewUnit(view, small, format),
+             [=] {
+                const std::string l = differs(spec, view, publishedLab(large), format);
+                return l.empty() ? differs(spec, view, publishedLab(small), format) : l;
+             },
+             limit});
    return true;
 }
 

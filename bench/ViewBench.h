@@ -62,6 +62,17 @@ Hardware::VelkTunnel::CliHelper::Ptr labEntity(const velklab::PublishedLab& publ
 
 bool requireViewRatios(ViewBenchSpec spec);
 
+// One ratio of those: the view in one format on a lab against the hand writer
+// (a view that writes one format whatever it is asked).
+bool requireViewRatio(std::string name, std::string member, HandView hand,
+                      Agent::OutputFormat format, velklab::LabSpec lab, double limit,
+                      ViewArguments arguments = {});
+// The view's growth in one format under a name of its own: on the large lab
+// against on the small one, both checked against the hand writer.
+bool requireViewGrowth(std::string name, std::string member, HandView hand,
+                       Agent::OutputFormat format, velklab::LabSpec large, velklab::LabSpec small,
+                       double limit, ViewArguments arguments = {});
+
 // A text-returning view (an operation without arguments whose text the
 // dispatcher moves into the caller's slot) against a hand writer of the same
 // text from the same rows; the texts are compared on each lab before any

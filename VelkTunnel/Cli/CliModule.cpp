@@ -18,6 +18,7 @@
 #include "VelkTunnel/Cli/PortVlan.h"
 #include "VelkTunnel/Cli/PortVlanLookup.h"
 #include "VelkTunnel/Cli/Requests.h"
+#include "VelkTunnel/Cli/Srv6EndpointEntries.h"
 
 // The GLEM table's key and value reach its collection operations by reference.
 VELK_ARG_BY_REFERENCE(Hardware::Velk::FapGlobalOutlif, "Hardware::Velk::FapGlobalOutlif");
@@ -188,6 +189,9 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(154, vtepToFecTable),
     VELK_METHOD(155, ipv4VtepToFecTable),
     VELK_METHOD(156, ipv6VtepToFecTable),
+    VELK_METHOD(159, srv6EndpointBrief, "sid", "singleEntryPrint", "outputFormat"),
+    VELK_METHOD(160, isCounterInformationValid, "sid"),
+    VELK_METHOD(162, srv6EndpointDetail, "sid", "singleEntryPrint", "outputFormat"),
     VELK_METHOD(163, greTunnelTcamEntries),
     VELK_METHOD(164, populateVrfIdToVrfNameMap),
     VELK_METHOD(167, subIntfMapping, "l2OrL3", "outputFormat"),
@@ -301,9 +305,9 @@ constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
     &l3EvpnMplsDecapPayloadTypeType,
     nullptr,  // 7 L3EvpnMplsDecapEntry
     nullptr,  // 8 MvpnDecapEntry
-    nullptr,  // 9 Srv6EndpointUsidEntry
-    nullptr,  // 10 Srv6EndpointUsidTcamEntry
-    nullptr,  // 11 Srv6EndpointUsidIsemEntry
+    &srv6EndpointUsidEntryType,
+    &srv6EndpointUsidTcamEntryType,
+    &srv6EndpointUsidIsemEntryType,
     nullptr,  // 12 VxlanUnderlayMrouteEntry
     nullptr,  // 13 VxlanUnderlayMrouteEntries
     &LabelSharing::commandVariantType,

@@ -15,7 +15,9 @@ const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
                                 &subIntfOutLifStatusPart,     &tcamSharingConfigPart,
                                 &tcamGrantStatusPart,         &vxlanControllerConfigPart,
                                 &vlanToVniMapConfigPart,      &routingHwRouteStatusPart,
-                                &vrfToRifIndexMapConfigPart};
+                                &vrfToRifIndexMapConfigPart,  &srv6EndpointConfigPart,
+                                &sidToSoidMapConfigPart,      &counterEngineStatusPart,
+                                &srv6CountersTablePart};
 
 }  // namespace
 

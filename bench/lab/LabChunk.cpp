@@ -15,6 +15,7 @@
 #include "LabEntries.h"
 #include "LabGre.h"
 #include "LabParts.h"
+#include "LabSrv6.h"
 #include "LabSubIntfModel.h"
 #include "LabVrfInLifs.h"
 #include "LabVxlan.h"
@@ -88,6 +89,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       region.entryIs(semKeyType::isemTcamSharing, e.key, e.fap, e.payload);
    }
    vxlanSemEntriesIs(spec, region);
+   addSrv6IsemEntries(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

@@ -50,6 +50,13 @@ struct LabSpec {
    std::uint32_t vxlanIsidVsis = 0;
    std::uint32_t vxlanEsemVsis = 0;
 
+   // The SRv6 endpoint views (LabSrv6.h): configured SIDs with counters,
+   // type-8 TCAM entries in each of the 12 banks (instead of the entries of
+   // tcamEntriesPerBank), uSID exact-match entries. Not in the full lab.
+   std::uint32_t srv6Sids = 0;
+   std::uint32_t srv6TcamEntriesPerBank = 0;
+   std::uint32_t srv6IsemEntries = 0;
+
    // showLabelSharingPpmcL2Shadow: the "ppmc" table on FAPs 0 up to ppmcFaps - 1,
    // every entry of each FAP's array valid.
    std::uint32_t ppmcFaps = 2;

@@ -6,6 +6,7 @@
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
 #include "Hardware/VelkTunnel/TcamActionTableWriter.h"
 #include "LabParts.h"
+#include "LabSrv6.h"
 
 namespace velklab {
 
@@ -19,9 +20,9 @@ constexpr std::uint8_t bankCount = 12;
 constexpr std::uint32_t j2Offset = 3 * 3 * 0x8000;
 
 void makeGrants(const LabSpec& spec, Lab& lab) {
-   if (!spec.tcamEntriesPerBank && !spec.greEntriesPerBank) return;
+   if (!spec.tcamEntriesPerBank && !spec.greEntriesPerBank && !spec.srv6TcamEntriesPerBank) return;
    auto grants = Pindle::make<VelkTcam::GrantStatus>();
-   if (spec.tcamEntriesPerBank) {
+   if (spec.tcamEntriesPerBank || spec.srv6TcamEntriesPerBank) {
       grants->grantIs({2046, 140}, {allBanks});
       grants->grantIs({2046, 175}, {allBanks});
    }
@@ -92,6 +93,7 @@ std::uint32_t vrfLabAction(std::uint16_t bank, std::uint32_t index) {
 }
 
 void layOutTcams(const LabSpec& spec, ShadowChunkWriter& chunk) {
+   layOutSrv6Tcam(spec, chunk);
    const std::uint32_t n = spec.tcamEntriesPerBank;
    if (!n) return;
    TunnelTerminationTcamTableWriter tcam(n);

@@ -8,6 +8,7 @@
 #include "Hardware/VelkTunnel/TcamActionTableWriter.h"
 #include "Zonet/Ip6Addr.h"
 #include "Zonet/IpAddr.h"
+#include "state/Values.h"
 
 namespace velkshow {
 
@@ -53,6 +54,7 @@ Hardware::VelkTunnel::TunnelTerminationTcamEntryState readTermEntry(const JsonNo
    if (e.has("source")) s.source = ipv4Of(e["source"]);
    if (e.has("sourceMask")) s.sourceMask = ipv4Of(e["sourceMask"]).value();
    if (e.has("destination")) s.destination = ipv4Of(e["destination"]);
+   if (e.has("ip6Prefix")) s.ip6Prefix = readIp6Prefix(e["ip6Prefix"]);
    if (e.has("underlayVrfId")) {
       s.underlayVrfId = static_cast<std::uint32_t>(e["underlayVrfId"].number(0xffffffff));
    }
@@ -75,9 +77,13 @@ Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry readVrfEntry(const JsonNode& e) {
    return s;
 }
 
-std::uint32_t readTermAction(const JsonNode& e) {
+TermActionState readTermAction(const JsonNode& e) {
    e.require("action");
-   return static_cast<std::uint32_t>(e["action"].number(0xffffffff));
+   TermActionState a;
+   a.action = static_cast<std::uint32_t>(e["action"].number(0xffffffff));
+   a.kind = byteOf(e, "kind");
+   a.dipIndexType = byteOf(e, "dipIndexType");
+   return a;
 }
 
 std::uint32_t readVrfAction(const JsonNode& e) {
@@ -123,9 +129,9 @@ TcamTableState<Entry> readTable(const JsonNode& n, std::vector<std::string_view>
    return t;
 }
 
-template <class Writer, class Entry, class Put>
-std::vector<std::byte> layOut(const TcamTableState<Entry>& t, Put put) {
-   Writer w(t.entriesPerBank);
+template <class Writer, class Entry, class Put, class... WriterArgs>
+std::vector<std::byte> layOut(const TcamTableState<Entry>& t, Put put, WriterArgs... args) {
+   Writer w(t.entriesPerBank, args...);
    for (auto bank : t.banks) w.bankIs(static_cast<std::uint8_t>(bank));
    for (const auto& at : t.entries) put(w, at);
    return w.data();
@@ -139,12 +145,12 @@ TcamShadowState readTcamShadows(const JsonNode& n) {
       s.tunnelTerminationTcam = readTable<Hardware::VelkTunnel::TunnelTerminationTcamEntryState>(
           n[tcamShadowKeys[0]],
           {"kind", "valid", "label", "labelMask", "tos", "tosMask", "protocol", "protocolMask",
-           "source", "sourceMask", "destination", "underlayVrfId"},
+           "source", "sourceMask", "destination", "underlayVrfId", "ip6Prefix"},
           readTermEntry);
    }
    if (n.has(tcamShadowKeys[1])) {
-      s.tunnelTerminationAction =
-          readTable<std::uint32_t>(n[tcamShadowKeys[1]], {"action"}, readTermAction);
+      s.tunnelTerminationAction = readTable<TermActionState>(
+          n[tcamShadowKeys[1]], {"action", "kind", "dipIndexType"}, readTermAction);
    }
    if (n.has(tcamShadowKeys[2])) {
       s.ip6VrfSelectionTcam = readTable<Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry>(
@@ -171,8 +177,15 @@ void layOutTcamShadows(const TcamShadowState& s, Hardware::VelkTunnel::ShadowChu
                         }));
    }
    if (s.tunnelTerminationAction) {
-      chunk.tableIs(tcamShadowTableNames[1],
-                    layOut<TcamActionTableWriter>(*s.tunnelTerminationAction, putAction));
+      // Entries wide enough for the kind and DIP index type.
+      chunk.tableIs(tcamShadowTableNames[1], layOut<TcamActionTableWriter>(
+                                                 *s.tunnelTerminationAction,
+                                                 [](TcamActionTableWriter& w, const auto& at) {
+                                                    w.actionIs(at.bank, at.index, at.entry.action,
+                                                               at.entry.kind,
+                                                               at.entry.dipIndexType);
+                                                 },
+                                                 TcamActionTableWriter::kindEntrySize));
    }
    if (s.ip6VrfSelectionTcam) {
       chunk.tableIs(tcamShadowTableNames[2],

@@ -26,10 +26,18 @@ struct TcamTableState {
    std::vector<At> entries;
 };
 
+// A tunnel-termination action: its value, and the kind and DIP index type
+// that the SRv6 endpoint entries read (0 when not given).
+struct TermActionState {
+   std::uint32_t action = 0;
+   std::uint8_t kind = 0;
+   std::uint8_t dipIndexType = 0;
+};
+
 struct TcamShadowState {
    std::optional<TcamTableState<Hardware::VelkTunnel::TunnelTerminationTcamEntryState>>
        tunnelTerminationTcam;
-   std::optional<TcamTableState<std::uint32_t>> tunnelTerminationAction;
+   std::optional<TcamTableState<TermActionState>> tunnelTerminationAction;
    std::optional<TcamTableState<Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry>>
        ip6VrfSelectionTcam;
    std::optional<TcamTableState<std::uint32_t>> ip6VrfSelectionAction;

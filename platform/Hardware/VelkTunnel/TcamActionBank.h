@@ -13,6 +13,14 @@
 
 namespace Hardware::VelkTunnel {
 
+// An action as the SRv6 endpoint entries use it.
+struct TunnelTerminationAction {
+   std::uint32_t value = 0;
+   std::uint8_t kind = 0;
+   std::uint8_t dipIndexType = 0;
+   friend bool operator==(const TunnelTerminationAction&, const TunnelTerminationAction&) = default;
+};
+
 class TcamActionBank {
 public:
    // Without a table: every action 0.
@@ -28,6 +36,19 @@ public:
       std::uint32_t w;
       std::memcpy(&w, raw.data(), 4);
       return w;
+   }
+
+   // The action with the kind (+4) and DIP index type (+5) of an 8-byte
+   // entry; a shorter entry gives them 0, all 0 out of range.
+   TunnelTerminationAction fullAction(std::uint32_t index) const noexcept {
+      if (log_) ++log_->decodes[bank_];
+      std::array<std::byte, 6> raw;
+      array_.read(index, raw);
+      TunnelTerminationAction a;
+      std::memcpy(&a.value, raw.data(), 4);
+      a.kind = static_cast<std::uint8_t>(raw[4]);
+      a.dipIndexType = static_cast<std::uint8_t>(raw[5]);
+      return a;
    }
 
 private:

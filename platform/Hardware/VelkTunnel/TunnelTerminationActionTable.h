@@ -2,7 +2,8 @@
 // The tunnel-termination TCAM action shadow ("arad-tunnel-term-1-action"): the
 // generic table layout with one array per TCAM bank, each entry the 32-bit
 // little-endian action of the TCAM entry at the same bank and index. The agent
-// side is TcamActionTableWriter.
+// side is TcamActionTableWriter. An entry of 8 bytes also carries, at +4, the
+// action's kind and at +5 its DIP index type; a 4-byte entry reads them as 0.
 
 #include <cstdint>
 
@@ -10,6 +11,7 @@
 #include "Hardware/VelkTunnel/AradTcamTable.h"
 #include "Hardware/VelkTunnel/TcamActionBank.h"
 #include "Hardware/VelkTunnel/TcamReadLog.h"
+#include "VelkTcam/GrantStatus.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -26,6 +28,13 @@ class TunnelTerminationActionTable : public AradTcamTable {
    std::uint32_t readShadow(std::uint8_t b, std::uint32_t index, bool,
                             Velk::FapType) const noexcept {
       return bank(b).action(index);
+   }
+   // The action with its kind and DIP index type; all 0 for a bank or index
+   // the table lacks. The flag, FAP type and database select the chip's
+   // layout, which is one for this shadow.
+   TunnelTerminationAction readAction(std::uint8_t b, std::uint32_t index, bool, Velk::FapType,
+                                      VelkTcam::Database) const noexcept {
+      return bank(b).fullAction(index);
    }
    // The action of an IPv4 entry.
    std::uint32_t readV4ShadowEntry(std::uint8_t b, std::uint32_t index, bool,

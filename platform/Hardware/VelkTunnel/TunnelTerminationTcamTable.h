@@ -12,6 +12,8 @@
 //   +12 source mask    32-bit little-endian word (host order)
 //   +16 IPv4 destination  4 bytes, network byte order (GRE entries)
 //   +20 underlay VRF id   32-bit little-endian word (GRE entries)
+//   +24 IPv6 prefix       16 bytes, network byte order (SRv6 uSID entries)
+//   +40 prefix length     (SRv6 uSID entries)
 //
 // A record shorter than what a decoding reads is zero past its end; a bank or
 // index the table lacks reads as the empty entry.
@@ -32,7 +34,8 @@ inline constexpr std::uint8_t kindIpv4 = 4;
 inline constexpr std::uint8_t kindIpv6 = 6;
 inline constexpr std::uint32_t kindAt = 0, validAt = 1, labelAt = 2, labelMaskAt = 3, tosAt = 4,
                                tosMaskAt = 5, protocolAt = 6, protocolMaskAt = 7, sourceAt = 8,
-                               sourceMaskAt = 12, destinationAt = 16, underlayVrfIdAt = 20;
+                               sourceMaskAt = 12, destinationAt = 16, underlayVrfIdAt = 20,
+                               ip6PrefixAt = 24, ip6PrefixLenAt = 40;
 // The record size the writer lays out; the other entry types use the room past
 // the fields above.
 inline constexpr std::uint32_t size = 64;
@@ -113,6 +116,9 @@ V4VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ip
     std::uint32_t index) const noexcept;
 template <>
 V6VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6VrfSelection>(
+    std::uint32_t index) const noexcept;
+template <>
+Srv6UsidTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::srv6Usid>(
     std::uint32_t index) const noexcept;
 
 }  // namespace Hardware::VelkTunnel

@@ -10,6 +10,7 @@
 
 #include "Hardware/Velk/HwTableWriter.h"
 #include "Hardware/VelkTunnel/TunnelTerminationTcamTable.h"
+#include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpAddr.h"
 
 namespace Hardware::VelkTunnel {
@@ -28,6 +29,7 @@ struct TunnelTerminationTcamEntryState {
    std::uint32_t sourceMask = 0;     // 0xffffff00 is /24
    Zonet::IpAddr destination;        // GRE entries
    std::uint32_t underlayVrfId = 0;  // GRE entries
+   Zonet::Ip6Prefix ip6Prefix;       // SRv6 uSID entries
    friend bool operator==(const TunnelTerminationTcamEntryState&,
                           const TunnelTerminationTcamEntryState&) = default;
 };
