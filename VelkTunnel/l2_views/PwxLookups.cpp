@@ -89,7 +89,8 @@ VelkLifIndex CliHelper::pwEncapUntaggedInLifIndex(Zonet::IntfId intfId) const {
    // Untagged frames take the native VLAN of the port-channel the port is a
    // member of, else of the port itself.
    Zonet::IntfId switchIntf = intfId;
-   const Lag::EthPhyIntfLagConfig::PtrConst lag = lagConfig_ ? lagConfig_->phyIntf(intfId) : nullptr;
+   const Lag::EthPhyIntfLagConfig::PtrConst lag =
+       lagConfig_ ? lagConfig_->phyIntf(intfId) : nullptr;
    if (lag && lag->lag()) {
       VELK_TRACE(8, fn << " intfId: " << intfId << " member of lagIntfId:" << lag->lag()->intfId());
       switchIntf = lag->lag()->intfId();

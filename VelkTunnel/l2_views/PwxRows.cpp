@@ -16,7 +16,6 @@ namespace {
 constexpr Bridging::VlanTpid defaultTpid = 0x8100;
 // What a TPID the profile does not register counts as.
 constexpr Velk::GlobalTpidInfo unregisteredTpid{defaultTpid, 5, 0};
-constexpr std::uint32_t none32 = 0xffffffffu;
 
 // The two encapsulation cells and the destination interface of a circuit.
 struct AcCells {
@@ -35,8 +34,7 @@ std::string editCell(std::uint32_t vid1, std::uint32_t vid2) {
 }
 
 AcCells acCells(const Pseudowire::Status::PtrConst& status, const Omba::IntfEncap& ac) {
-   const Pseudowire::EncapMapAndRewrite* found =
-       status ? status->acToDestIntfEncap(ac) : nullptr;
+   const Pseudowire::EncapMapAndRewrite* found = status ? status->acToDestIntfEncap(ac) : nullptr;
    const Pseudowire::EncapMapAndRewrite entry = found ? *found : Pseudowire::EncapMapAndRewrite{};
    const Omba::VlanTagEncap acEncap = found ? entry.ac.vlanTagEncap : Omba::VlanTagEncap{};
    return {encapCell(acEncap), encapCell(entry.dest.vlanTagEncap), entry.dest.intfId};
@@ -67,8 +65,8 @@ Pindle::String vlanEncapStr(std::uint16_t outer, std::uint16_t inner, bool withT
          appendFormat(out, "%d", int{outer});
       }
    } else if (withTpid) {
-      appendFormat(out, "0x%04x:%d,0x%04x:%d", unsigned{outerTpid}, int{outer},
-                   unsigned{innerTpid}, int{inner});
+      appendFormat(out, "0x%04x:%d,0x%04x:%d", unsigned{outerTpid}, int{outer}, unsigned{innerTpid},
+                   int{inner});
    } else {
       appendFormat(out, "%d,%d", int{outer}, int{inner});
    }
@@ -78,7 +76,8 @@ Pindle::String vlanEncapStr(std::uint16_t outer, std::uint16_t inner, bool withT
 namespace {
 
 // The circuit's in-LIF on intfId, by the kind of the circuit's outer tag.
-VelkLifIndex acInLif(const CliHelper& self, const Omba::IntfEncap& ac, const Zonet::IntfId& intfId) {
+VelkLifIndex acInLif(const CliHelper& self, const Omba::IntfEncap& ac,
+                     const Zonet::IntfId& intfId) {
    const Omba::VlanTagEncap& e = ac.vlanTagEncap;
    if (e.outerVid == Omba::VlanTagEncap::vidNone) return self.pwEncapPortInLifIndex(intfId);
    if (e.outerVid == Omba::VlanTagEncap::vidUntagged) return self.pwEncapUntaggedInLifIndex(intfId);
@@ -143,8 +142,8 @@ Pindle::String CliHelper::pwxEncapEntry(const Omba::IntfEncap& acIntfEncap, bool
       const Omba::ServiceIntfFwdInfo* info =
           serviceIntfFwdInfo_ ? serviceIntfFwdInfo_->fwdInfo(dst) : nullptr;
       vsi = info ? info->vlanId : 0;
-      VELK_TRACE(7, fn << ": dstIntf: " << dst << " phyIntfId:" << egressIntf
-                       << " vlanId: " << vsi);
+      VELK_TRACE(7,
+                 fn << ": dstIntf: " << dst << " phyIntfId:" << egressIntf << " vlanId: " << vsi);
       const Bridging::VlanIdOrAnyOrNone checked(vsi);
       const Pseudowire::EncapMapAndRewrite* entryOfAc =
           pweStatus_ ? pweStatus_->acToDestIntfEncap(acIntfEncap) : nullptr;
@@ -152,10 +151,10 @@ Pindle::String CliHelper::pwxEncapEntry(const Omba::IntfEncap& acIntfEncap, bool
           entryOfAc ? entryOfAc->dest.vlanTagEncap : Omba::VlanTagEncap{};
       egress = pwEgressInfo(Omba::IntfEncap{egressIntf, destEncap}, checked);
    }
-   appendFormat(out, "%-23s %14s %-23s %#7x %#8x %#7x %#10x %#10x %3d %9s\n",
-                cells.acEncap.c_str(), cells.destIntf.shortName().c_str(),
-                cells.destEncap.c_str(), lif.index(), destination, vsi, egress.globalOutlif,
-                egress.outAcIndex, int{egress.vlanEditProfile},
+   appendFormat(out, "%-23s %14s %-23s %#7x %#8x %#7x %#10x %#10x %3d %9s\n", cells.acEncap.c_str(),
+                cells.destIntf.shortName().c_str(), cells.destEncap.c_str(), lif.index(),
+                destination, vsi, egress.globalOutlif, egress.outAcIndex,
+                int{egress.vlanEditProfile},
                 editCell(egress.vlanEditVid1, egress.vlanEditVid2).c_str());
    return out;
 }
@@ -191,13 +190,12 @@ Pindle::String CliHelper::pwxDecapEntry(const Omba::IntfEncap& acIntfEncap) cons
       dstId = egress.destId.hasDestination() ? egress.destId.destination() : pwe.destination();
    }
    std::string out;
-   appendFormat(out, "%-23s %-23s %7d %3s %#7x %#8x %2d %#7x %#10x %#10x %3d %9s\n",
-                cells.acEncap.c_str(), cells.destEncap.c_str(),
-                static_cast<int>(decap->topLabel.value()),
-                mplsOptHelper(decap->controlWord != 0, decap->flowLabel != 0).c_str(), lif.index(),
-                dstId, static_cast<int>(pwe.terminationProfile()), vsi, egress.globalOutlif,
-                egress.outAcIndex, int{egress.vlanEditProfile},
-                editCell(egress.vlanEditVid1, egress.vlanEditVid2).c_str());
+   appendFormat(
+       out, "%-23s %-23s %7d %3s %#7x %#8x %2d %#7x %#10x %#10x %3d %9s\n", cells.acEncap.c_str(),
+       cells.destEncap.c_str(), static_cast<int>(decap->topLabel.value()),
+       mplsOptHelper(decap->controlWord != 0, decap->flowLabel != 0).c_str(), lif.index(), dstId,
+       static_cast<int>(pwe.terminationProfile()), vsi, egress.globalOutlif, egress.outAcIndex,
+       int{egress.vlanEditProfile}, editCell(egress.vlanEditVid1, egress.vlanEditVid2).c_str());
    return out;
 }
 

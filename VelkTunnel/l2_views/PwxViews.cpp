@@ -19,12 +19,23 @@ bool selected(const Pindle::String& patchName, const Pseudowire::PatchAcSet& pat
    return patchName.empty() || patchName == patch.name;
 }
 
+// Room for the body: a row or line of about 128 bytes per circuit of the
+// selected patches, so that a large body is not copied while it grows.
+std::size_t bodySize(const Pseudowire::Status& status, const Pindle::String& patchName) {
+   // One patch is small; the walk finds it by comparing names.
+   if (!patchName.empty()) return 0;
+   std::size_t acs = 0;
+   for (const auto& [name, patch] : status.patch()) acs += patch.ac.size() + 1;
+   return 128 * acs;
+}
+
 }  // namespace
 
 Pindle::String CliHelper::pwxOut(const Pindle::String& patchName, bool isDecap,
                                  bool isLocalLocal) const {
    std::string out;
    if (!pweStatus_) return out;
+   out.reserve(bodySize(*pweStatus_, patchName));
    for (const auto& [name, patch] : pweStatus_->patch()) {
       if (!selected(patchName, patch) || patch.localLocal != isLocalLocal) continue;
       out += "> ";
@@ -83,6 +94,7 @@ Pindle::String CliHelper::pwxEntry(const Omba::IntfEncap& acIntfEncap, bool isDe
 Pindle::String CliHelper::pwxStatus(const Pindle::String& patchName) const {
    std::string out;
    if (!pweStatus_) return out;
+   out.reserve(bodySize(*pweStatus_, patchName));
    for (const auto& [name, patch] : pweStatus_->patch()) {
       if (!selected(patchName, patch)) continue;
       VELK_TRACE(7, "pwxStatuspatchName: " << patchName);

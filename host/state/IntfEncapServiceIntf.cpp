@@ -1,7 +1,6 @@
 // intfEncapServiceIntf: the service interface of each attachment circuit.
 
 #include "Omba/IntfEncapServiceIntfColl.h"
-
 #include "state/PseudowireValues.h"
 #include "state/Values.h"
 

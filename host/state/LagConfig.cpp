@@ -1,7 +1,6 @@
 // lagConfig: each physical interface's port-channel, null for a non-member.
 
 #include "Lag/Config.h"
-
 #include "state/JsonNode.h"
 #include "state/Values.h"
 
@@ -21,7 +20,8 @@ Pindle::Ptr<Pindle::Node> readLagConfig(const JsonNode& n) {
       Lag::EthLagIntfConfig::PtrConst lag;
       if (e.has("lag") && !e["lag"].value().is_null()) {
          const Zonet::IntfId lagId = readIntfId(e["lag"]);
-         if (!lagId.isPortChannel()) e["lag"].fail("expected a port-channel such as \"Port-Channel10\"");
+         if (!lagId.isPortChannel())
+            e["lag"].fail("expected a port-channel such as \"Port-Channel10\"");
          lag = Pindle::make<Lag::EthLagIntfConfig>(lagId);
       }
       config->phyIntfIs(Pindle::make<Lag::EthPhyIntfLagConfig>(intf, lag));

@@ -4,7 +4,6 @@
 // corruption mark, a route's "link" mark breaking the walk onto it.
 
 #include "Mpls/LfibStatus.h"
-
 #include "state/PseudowireValues.h"
 #include "state/Values.h"
 
@@ -79,7 +78,8 @@ nlohmann::json showPweLfib(const Pindle::Node& object) {
    return {{"routes", shownKrellTable(lfib.route(),
                                       [](const Mpls::LfibRoute& r) {
                                          nlohmann::json labels = nlohmann::json::array();
-                                         for (std::uint8_t i = 0; i < r.key.labelCount && i < 3; ++i)
+                                         for (std::uint8_t i = 0; i < r.key.labelCount && i < 3;
+                                              ++i)
                                             labels.push_back(r.key.labels[i].value());
                                          return nlohmann::json{{"labels", std::move(labels)},
                                                                {"fec", r.key.fec},
@@ -88,7 +88,8 @@ nlohmann::json showPweLfib(const Pindle::Node& object) {
            {"viaSets", shownKrellTable(lfib.viaSet(),
                                        [](const Mpls::LfibViaSet& s) {
                                           nlohmann::json vias = nlohmann::json::array();
-                                          for (const auto& v : s.via) vias.push_back(shownViaKey(v));
+                                          for (const auto& v : s.via)
+                                             vias.push_back(shownViaKey(v));
                                           return nlohmann::json{{"key", s.key}, {"vias", vias}};
                                        })},
            {"pwVias", shownKrellTable(lfib.pwVia(), [](const Mpls::LfibPwVia& v) {

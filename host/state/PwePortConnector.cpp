@@ -1,7 +1,6 @@
 // pwePortConnector: the in-LIF number configured for each port-mode circuit.
 
 #include "Hardware/Velk/PwePortConnectors.h"
-
 #include "state/JsonNode.h"
 #include "state/Values.h"
 
@@ -15,7 +14,8 @@ Pindle::Ptr<Pindle::Node> readPwePortConnector(const JsonNode& n) {
       e.object({"intf", "lif"});
       e.require("intf");
       e.require("lif");
-      connectors->portIs({readIntfId(e["intf"]), static_cast<std::uint32_t>(e["lif"].number(0xffffffff))});
+      connectors->portIs(
+          {readIntfId(e["intf"]), static_cast<std::uint32_t>(e["lif"].number(0xffffffff))});
    });
    return connectors;
 }

@@ -2,7 +2,6 @@
 // leads, and the adjacency groups of the circuits that cross a pseudowire.
 
 #include "Pseudowire/Status.h"
-
 #include "state/PseudowireValues.h"
 #include "state/Values.h"
 

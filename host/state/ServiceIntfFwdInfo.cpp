@@ -2,7 +2,6 @@
 // interface, kept as given: the views check its range when they use it.
 
 #include "Omba/ServiceIntfFwdInfoColl.h"
-
 #include "state/JsonNode.h"
 #include "state/Values.h"
 
@@ -16,7 +15,8 @@ Pindle::Ptr<Pindle::Node> readServiceIntfFwdInfo(const JsonNode& n) {
       e.object({"intf", "vlanId"});
       e.require("intf");
       e.require("vlanId");
-      coll->fwdInfoIs({readIntfId(e["intf"]), static_cast<std::uint16_t>(e["vlanId"].number(0xffff))});
+      coll->fwdInfoIs(
+          {readIntfId(e["intf"]), static_cast<std::uint16_t>(e["vlanId"].number(0xffff))});
    });
    return coll;
 }

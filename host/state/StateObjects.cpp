@@ -127,13 +127,18 @@ constexpr StateObject objects[] = {
      showVrfToRifIndexMapConfig},
     {"lagConfig", "Lag::Config", readLagConfig, showLagConfig},
     {"pweStatus", "Pseudowire::Status", readPweStatus, showPweStatus},
-    {"pwePortConnector", "Hardware::Velk::PwePortConnectors", readPwePortConnector, showPwePortConnector},
+    {"pwePortConnector", "Hardware::Velk::PwePortConnectors", readPwePortConnector,
+     showPwePortConnector},
     {"pweLfib", "Mpls::LfibStatus", readPweLfib, showPweLfib},
     {"pwxDecapInfoTable", "Oxa::PwxDecapInfoTable", readPwxDecapInfoTable, showPwxDecapInfoTable},
-    {"intfEncapServiceIntf", "Omba::IntfEncapServiceIntfColl", readIntfEncapServiceIntf, showIntfEncapServiceIntf},
-    {"serviceIntfFwdInfo", "Omba::ServiceIntfFwdInfoColl", readServiceIntfFwdInfo, showServiceIntfFwdInfo},
-    {"pwxAcStatusColl", "Hardware::VelkTunnel::PwxAcStatusColl", readPwxAcStatusColl, showPwxAcStatusColl},
-    {"pwxAcDestCliInfoColl", "Hardware::VelkTunnel::PwxAcDestCliInfoColl", readPwxAcDestCliInfoColl, showPwxAcDestCliInfoColl},
+    {"intfEncapServiceIntf", "Omba::IntfEncapServiceIntfColl", readIntfEncapServiceIntf,
+     showIntfEncapServiceIntf},
+    {"serviceIntfFwdInfo", "Omba::ServiceIntfFwdInfoColl", readServiceIntfFwdInfo,
+     showServiceIntfFwdInfo},
+    {"pwxAcStatusColl", "Hardware::VelkTunnel::PwxAcStatusColl", readPwxAcStatusColl,
+     showPwxAcStatusColl},
+    {"pwxAcDestCliInfoColl", "Hardware::VelkTunnel::PwxAcDestCliInfoColl", readPwxAcDestCliInfoColl,
+     showPwxAcDestCliInfoColl},
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ std::ostream& operator<<(std::ostream& os, const AradLifAcP2pToAc& e) {
 
 std::string AradLifPweToP2p::stringValue() const {
    char text[96];
-   std::snprintf(text, sizeof text, "AradLifPweToP2p(type=%u, destination=%#x, terminationProfile=%u)",
+   std::snprintf(text, sizeof text,
+                 "AradLifPweToP2p(type=%u, destination=%#x, terminationProfile=%u)",
                  entry_.lifType(), destination(), terminationProfile());
    return text;
 }

@@ -14,7 +14,9 @@ namespace Hardware::VelkTunnel {
 
 class AradLifPweToP2p {
 public:
-   static constexpr bool isPweLifType(std::uint32_t type) noexcept { return type == 9 || type == 10; }
+   static constexpr bool isPweLifType(std::uint32_t type) noexcept {
+      return type == 9 || type == 10;
+   }
 
    constexpr AradLifPweToP2p() noexcept = default;
    constexpr AradLifPweToP2p(std::uint32_t lifType, std::uint64_t dword0,
