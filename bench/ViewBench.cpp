@@ -134,14 +134,17 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.tcamGrantStatus = published.lab().tcamGrantStatus;
    p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
    p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
+   p.routingHwRouteStatus = published.lab().routingHwRouteStatus;
+   p.vrfToRifIndexMapConfig = published.lab().vrfToRifIndexMapConfig;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
    return entity;
 }
 
-bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit) {
-   const velklab::LabSpec full = velklab::fullLab();
+bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit,
+                          velklab::LabSpec lab) {
+   const velklab::LabSpec full = std::move(lab);
    const ViewCall view(member);
    addRatio({std::move(name), textViewUnit(view, full),
              [hand, full] { benchmark::DoNotOptimize(hand(publishedLab(full).lab())); },
@@ -178,8 +181,8 @@ bool requireViewRatios(ViewBenchSpec spec) {
    const auto text = Agent::OutputFormat::formatText;
    const std::string growth =
        spec.growthName.empty() ? full.name + "_vs_" + small.name : spec.growthName;
-   addRatio({spec.name + "_growth_" + growth, viewUnit(view, full, text),
-             viewUnit(view, small, text),
+   addRatio({spec.growthRatio.empty() ? spec.name + "_growth_" + growth : spec.growthRatio,
+             viewUnit(view, full, text), viewUnit(view, small, text),
              [=] {
                 const std::string large = differs(spec, view, publishedLab(full), text);
                 return large.empty() ? differs(spec, view, publishedLab(small), text) : large;

@@ -52,6 +52,8 @@ struct ViewBenchSpec {
    std::optional<velklab::LabSpec> growthFrom = {};
    // The large lab of all three ratios; the full lab when unset.
    std::optional<velklab::LabSpec> lab = {};
+   // The growth ratio's whole name, in place of <name>_growth_<growthName>.
+   std::string growthRatio = {};
 };
 
 // An entity attached to the lab's chunk, doInit done, printing on fd; what a
@@ -65,8 +67,9 @@ bool requireViewRatios(ViewBenchSpec spec);
 // text from the same rows; the texts are compared on each lab before any
 // timing.
 using HandText = std::function<std::string(const velklab::Lab&)>;
-// The view on the full lab against the hand writer.
-bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit);
+// The view on the full lab (or another) against the hand writer.
+bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit,
+                          velklab::LabSpec lab = velklab::fullLab());
 // The view's growth: on the large lab against on the small one.
 bool requireTextViewGrowth(std::string name, std::string member, HandText hand,
                            velklab::LabSpec large, velklab::LabSpec small, double limit);

@@ -21,11 +21,13 @@
 #include "Hardware/Velk/SubIntfOutLifStatus.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
+#include "Hardware/Velk/VrfToRifIndexMapConfig.h"
 #include "Hardware/VelkTunnel/TcamSharingConfig.h"
 #include "Interface/EthLagIntfStatusDir.h"
 #include "Interface/SubIntfConfigDir.h"
 #include "Interface/SubIntfStatusDir.h"
 #include "LabSpec.h"
+#include "Routing/Hardware/RouteStatus.h"
 #include "VelkTcam/GrantStatus.h"
 #include "VxlanController/Config.h"
 
@@ -49,6 +51,9 @@ struct Lab {
    VelkTcam::GrantStatus::Ptr tcamGrantStatus;
    VxlanController::Config::Ptr vxlanControllerConfig;
    Hardware::Velk::VlanToVniMapConfig::Ptr vlanToVniMapConfig;
+   // The GRE view's VRFs (LabGre.cpp).
+   Routing::Hardware::RouteStatus::Ptr routingHwRouteStatus;
+   Hardware::Velk::VrfToRifIndexMapConfig::Ptr vrfToRifIndexMapConfig;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;
@@ -59,7 +64,8 @@ struct LabPart {
    // The state file's section and the construction parameter's name.
    const char* name;
    void (*make)(const LabSpec&, Lab&);
-   // Writes the section's JSON value; false when the lab has no such object.
+   // Writes the section's JSON value; false (writing nothing) when the lab has
+   // no such object, whose section the state file then leaves out.
    bool (*writeState)(const Lab&, std::ostream&);
 };
 

@@ -13,8 +13,10 @@
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
+#include "LabGre.h"
 #include "LabParts.h"
 #include "LabSubIntfModel.h"
+#include "LabVrfInLifs.h"
 #include "LabVxlan.h"
 
 namespace velklab {
@@ -31,8 +33,11 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
    vxlanInLifsIs(spec, inLifs);
+   vrfInLifsIs(spec, inLifs);
+   greInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
+   layOutGreTcam(spec, chunk);
    if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
    if (spec.ppmcEntriesPerFap) {

@@ -54,6 +54,18 @@ struct LabSpec {
    // every entry of each FAP's array valid.
    std::uint32_t ppmcFaps = 2;
    std::uint32_t ppmcEntriesPerFap = 0;
+
+   // Parts that take tables other views fill in the full lab: 0 there and in
+   // the small lab; their benchmarks build labs of their own (LabVrfInLifs.h,
+   // LabGre.h).
+   // vrfSelectionInLif: VRF-selection in-LIFs spread over the first
+   // inLifsPerBank indexes of bank 3, decoys at the other indexes.
+   std::uint32_t vrfSelectionInLifs = 0;
+   // greTunnelTcamEntries: GRE entries in every bank of the tunnel-termination
+   // TCAM, granted to database 70 (not with tcamEntriesPerBank), their in-LIFs
+   // the first of bank 3, over greVrfs VRFs.
+   std::uint32_t greEntriesPerBank = 0;
+   std::uint32_t greVrfs = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

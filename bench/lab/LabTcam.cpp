@@ -1,5 +1,6 @@
-// The TCAM views' objects: the grants of databases 140 and 175 over all 12
-// banks, and the two TCAMs with their actions in the chunk.
+// The TCAM views' objects: the grants of databases 140 and 175 (and 70 for
+// the GRE entries of LabGre.h) over all 12 banks, and the two TCAMs with their
+// actions in the chunk.
 #include "LabTcam.h"
 
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
@@ -18,10 +19,14 @@ constexpr std::uint8_t bankCount = 12;
 constexpr std::uint32_t j2Offset = 3 * 3 * 0x8000;
 
 void makeGrants(const LabSpec& spec, Lab& lab) {
-   if (!spec.tcamEntriesPerBank) return;
+   if (!spec.tcamEntriesPerBank && !spec.greEntriesPerBank) return;
    auto grants = Pindle::make<VelkTcam::GrantStatus>();
-   grants->grantIs({2046, 140}, {allBanks});
-   grants->grantIs({2046, 175}, {allBanks});
+   if (spec.tcamEntriesPerBank) {
+      grants->grantIs({2046, 140}, {allBanks});
+      grants->grantIs({2046, 175}, {allBanks});
+   }
+   // The GRE entries' database (LabGre.h).
+   if (spec.greEntriesPerBank) grants->grantIs({2046, 70}, {allBanks});
    lab.tcamGrantStatus = grants;
 }
 
