@@ -2,6 +2,10 @@
 // One bank of a TCAM action shadow, its place in the chunk checked once: what
 // a walk reads a bank's actions through. Lives no longer than the call that
 // made it.
+//
+// A record: +0 the 32-bit little-endian action; +4 the VXLAN-termination flag
+// (non-zero: the entry terminates VXLAN tunnels), beside the action rather
+// than in it; +5 to +7 zero. A record of 4 bytes has the flag clear.
 
 #include <array>
 #include <cstddef>
@@ -20,6 +24,9 @@ public:
    TcamActionBank(Velk::HwEntryArray array, std::uint16_t bank, TcamReadLog& log) noexcept
        : array_(array), bank_(static_cast<std::uint8_t>(bank)), log_(&log) {}
 
+   static constexpr std::uint32_t vxlanEntryAt = 4;
+   static constexpr std::uint32_t recordSize = 8;
+
    // The 32-bit action; 0 out of range.
    std::uint32_t action(std::uint32_t index) const noexcept {
       if (log_) ++log_->decodes[bank_];
@@ -28,6 +35,13 @@ public:
       std::uint32_t w;
       std::memcpy(&w, raw.data(), 4);
       return w;
+   }
+   // The VXLAN-termination flag; false out of range.
+   bool vxlanEntry(std::uint32_t index) const noexcept {
+      if (log_) ++log_->decodes[bank_];
+      std::array<std::byte, vxlanEntryAt + 1> raw;
+      array_.read(index, raw);
+      return raw[vxlanEntryAt] != std::byte{0};
    }
 
 private:

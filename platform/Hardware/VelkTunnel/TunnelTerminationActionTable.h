@@ -1,8 +1,8 @@
 #pragma once
 // The tunnel-termination TCAM action shadow ("arad-tunnel-term-1-action"): the
-// generic table layout with one array per TCAM bank, each entry the 32-bit
-// little-endian action of the TCAM entry at the same bank and index. The agent
-// side is TcamActionTableWriter.
+// generic table layout with one array per TCAM bank, each entry the action
+// record (TcamActionBank.h) of the TCAM entry at the same bank and index. The
+// agent side is TcamActionTableWriter.
 
 #include <cstdint>
 
@@ -31,6 +31,12 @@ class TunnelTerminationActionTable : public AradTcamTable {
    std::uint32_t readV4ShadowEntry(std::uint8_t b, std::uint32_t index, bool,
                                    Velk::FapType) const noexcept {
       return bank(b).action(index);
+   }
+
+   // Whether the entry terminates VXLAN tunnels; false for a bank or index the
+   // table lacks. One layout on every FAP type.
+   bool isVxlanEntry(std::uint8_t b, std::uint32_t index, Velk::FapType) const noexcept {
+      return bank(b).vxlanEntry(index);
    }
 
    const TcamReadLog& readLog() const noexcept { return readLog_; }
