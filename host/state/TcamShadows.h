@@ -26,10 +26,16 @@ struct TcamTableState {
    std::vector<At> entries;
 };
 
+// A tunnel-termination action and its VXLAN-termination flag.
+struct TermAction {
+   std::uint32_t action = 0;
+   bool vxlan = false;
+};
+
 struct TcamShadowState {
    std::optional<TcamTableState<Hardware::VelkTunnel::TunnelTerminationTcamEntryState>>
        tunnelTerminationTcam;
-   std::optional<TcamTableState<std::uint32_t>> tunnelTerminationAction;
+   std::optional<TcamTableState<TermAction>> tunnelTerminationAction;
    std::optional<TcamTableState<Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry>>
        ip6VrfSelectionTcam;
    std::optional<TcamTableState<std::uint32_t>> ip6VrfSelectionAction;
