@@ -140,8 +140,9 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    return entity;
 }
 
-bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit) {
-   const velklab::LabSpec full = velklab::fullLab();
+bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit,
+                          std::optional<velklab::LabSpec> lab) {
+   const velklab::LabSpec full = lab.value_or(velklab::fullLab());
    const ViewCall view(member);
    addRatio({std::move(name), textViewUnit(view, full),
              [hand, full] { benchmark::DoNotOptimize(hand(publishedLab(full).lab())); },

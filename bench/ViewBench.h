@@ -65,8 +65,9 @@ bool requireViewRatios(ViewBenchSpec spec);
 // text from the same rows; the texts are compared on each lab before any
 // timing.
 using HandText = std::function<std::string(const velklab::Lab&)>;
-// The view on the full lab against the hand writer.
-bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit);
+// The view on the full lab (or the given one) against the hand writer.
+bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit,
+                          std::optional<velklab::LabSpec> lab = {});
 // The view's growth: on the large lab against on the small one.
 bool requireTextViewGrowth(std::string name, std::string member, HandText hand,
                            velklab::LabSpec large, velklab::LabSpec small, double limit);

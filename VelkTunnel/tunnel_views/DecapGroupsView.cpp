@@ -8,10 +8,11 @@
 // LIF bases, no properties for the revision, no chip status) still gives its
 // row, with the null LIF and no VRF, rather than a number wrapped round.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
-#include <map>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "Hardware/VelkTunnel/RemPrefixLength.h"
 #include "VelkTunnel/Cli/CliHelper.h"
@@ -35,8 +36,14 @@ constexpr std::uint32_t lifTypeTunnelTermination = 23;
 constexpr std::uint32_t keyPrefixBits = 0xffu << 10;
 constexpr std::uint8_t decapGroupPrefix = 1;
 
-// The groups of both tables by normalised key, in the keys' order.
-using DecapGroups = std::map<ISemKeyTunnel, std::uint32_t>;
+// The groups of both tables, in the order they were found; sorted by key
+// once both tables are read, the last found of equal keys standing for them,
+// as inserts into an ordered map replacing the value would leave it.
+struct DecapGroup {
+   ISemKeyTunnel key;
+   std::uint32_t lif;
+};
+using DecapGroups = std::vector<DecapGroup>;
 
 // The key with the tunnel destination in w0: as read when r is 0, else the
 // key value shifted right by r's low two bits, w1 keeping only the prefix.
@@ -47,39 +54,72 @@ ISemKeyTunnel normalisedKey(const SemKey& key, std::uint32_t r) noexcept {
                         0, 0, semKeyType::isemTunnel);
 }
 
-void findDecapGroups(const SemShadowTable::PtrConst& table, std::uint32_t r, DecapGroups& groups) {
-   semWalk(table, {},
-           [&](const SemKey& key, TolmAccel::FapId, const SemPayload& payload,
-               const TolmAccel::Fapmask&) {
-              const ISemKeyTunnel normalised = normalisedKey(key, r);
-              if (normalised.prefix() != decapGroupPrefix) return;
-              groups.insert_or_assign(normalised, semPayloadBasic(payload).result());
-           });
+void findDecapGroups(const SemShadowTable::PtrConst& table, std::uint32_t r,
+                     DecapGroups& groups) {
+   semWalk(table, {}, [&](const SemKey& key, TolmAccel::FapId, const SemPayload& payload,
+                          const TolmAccel::Fapmask&) {
+      const ISemKeyTunnel normalised = normalisedKey(key, r);
+      if (normalised.prefix() != decapGroupPrefix) return;
+      groups.push_back({normalised, semPayloadBasic(payload).result()});
+   });
+}
+
+// In key order, one group per key: the last found.
+void keyOrder(DecapGroups& groups) {
+   std::stable_sort(groups.begin(), groups.end(),
+                    [](const DecapGroup& a, const DecapGroup& b) { return a.key < b.key; });
+   auto out = groups.begin();
+   for (auto at = groups.begin(); at != groups.end(); ++at) {
+      const auto next = std::next(at);
+      if (next != groups.end() && !(at->key < next->key)) continue;
+      *out++ = *at;
+   }
+   groups.erase(out, groups.end());
 }
 
 // The forwarding VRF of a tunnel-termination in-LIF, as text; empty for any
 // other in-LIF or without the table.
 struct VrfText {
-   char chars[8] = {};
+   char chars[8];
+   std::size_t size = 0;
+   std::string_view view() const noexcept { return {chars, size}; }
 };
 VrfText vrfText(const AradIhpLifTable* lifs, const VelkLifIndex& lif) {
    VrfText out;
    if (!lifs) return out;
    const AradLifEntry entry = lifs->lifEntry(lif);
    if (entry.lifType() != lifTypeTunnelTermination) return out;
-   std::snprintf(out.chars, sizeof out.chars, "%d",
-                 static_cast<int>((entry.dword0() >> 43) & 0xffff));
+   const auto vrf = static_cast<std::uint32_t>((entry.dword0() >> 43) & 0xffff);
+   out.size = static_cast<std::size_t>(std::to_chars(out.chars, out.chars + 8, vrf).ptr - out.chars);
    return out;
 }
 
+char* padded(char* at, std::string_view text, std::size_t width, bool left) noexcept {
+   const std::size_t pad = text.size() < width ? width - text.size() : 0;
+   if (!left) at = std::fill_n(at, pad, ' ');
+   at = std::copy(text.begin(), text.end(), at);
+   return left ? std::fill_n(at, pad, ' ') : at;
+}
+
+// "%-45s|%9d |%14s\n", the LIF as a signed 32-bit number.
 void appendRow(Pindle::String& rows, std::string_view address, std::uint32_t lif,
-               const VrfText& vrf) {
+               std::string_view vrf) {
    // An IPv6 prefix (at most 49 characters), a number and five digits fit.
    char row[128];
-   const int n =
-       std::snprintf(row, sizeof row, "%-45.*s|%9d |%14s\n", static_cast<int>(address.size()),
-                     address.data(), static_cast<std::int32_t>(lif), vrf.chars);
-   if (n > 0) rows.append(row, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof row - 1));
+   char digits[12];
+   const std::string_view lifText(
+       digits, static_cast<std::size_t>(
+                   std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(lif))
+                       .ptr -
+                   digits));
+   char* at = padded(row, address, 45, true);
+   *at++ = '|';
+   at = padded(at, lifText, 9, false);
+   *at++ = ' ';
+   *at++ = '|';
+   at = padded(at, vrf, 14, false);
+   *at++ = '\n';
+   rows.append(row, static_cast<std::size_t>(at - row));
 }
 
 }  // namespace
@@ -97,10 +137,17 @@ Pindle::String CliHelper::decapGroups() const {
    DecapGroups groups;
    findDecapGroups(semTable(semShadow_, semKeyType::isemTunnel), r, groups);
    findDecapGroups(semTable(semShadow_, semKeyType::isemTunnelAlt), r, groups);
-   for (const auto& [key, lif] : groups) {
-      std::string address = Zonet::IpAddr(key.word(0)).stringValue();
-      address.append("/32");
-      appendRow(rows, address, lif, vrfText(lifs, VelkLifIndex(lif, terminationBank)));
+   keyOrder(groups);
+   // Rows of about 72 bytes.
+   rows.reserve(72 * groups.size());
+   char address[Zonet::IpAddr::maxTextLength + 3];
+   for (const DecapGroup& g : groups) {
+      std::size_t n = Zonet::IpAddr(g.key.word(0)).writeText(address);
+      address[n++] = '/';
+      address[n++] = '3';
+      address[n++] = '2';
+      appendRow(rows, {address, n}, g.lif,
+                vrfText(lifs, VelkLifIndex(g.lif, terminationBank)).view());
    }
 
    std::uint16_t bankMap = tcamGrantBankMap(tcamGrantStatus_.get(), TcamDatabase::decapGroups);
@@ -117,7 +164,7 @@ Pindle::String CliHelper::decapGroups() const {
        [&](const TunnelTerminationTcamTable::Bank& entries, std::uint8_t bank,
            std::uint32_t index) {
           Ipv4PrefixText v4;
-          std::string v6;
+          char v6[Zonet::Ip6Addr::maxTextLength + 4];
           std::string_view address;
           if (entries.isV4(index)) {
              const auto e = entries.read<TcamEntryType::ipv4TunnelDestination>(index);
@@ -128,8 +175,11 @@ Pindle::String CliHelper::decapGroups() const {
              const auto e = entries.read<TcamEntryType::ipv6TunnelDestination>(index);
              if (!e.valid || e.vrfSelection) return;
              // A length above 128 raises the prefix's range exception.
-             v6 = Zonet::Ip6Prefix(e.destination, e.prefixLength).stringValue();
-             address = v6;
+             const Zonet::Ip6Prefix prefix(e.destination, e.prefixLength);
+             std::size_t n = prefix.address().writeText(v6);
+             v6[n++] = '/';
+             n = static_cast<std::size_t>(std::to_chars(v6 + n, v6 + sizeof v6, unsigned{prefix.len()}).ptr - v6);
+             address = {v6, n};
           }
           if (bank != actionsOf) {
              actionsOf = bank;
@@ -140,7 +190,7 @@ Pindle::String CliHelper::decapGroups() const {
                                                        fapRevProperties_, velkSystemStatus_.get());
           VrfText vrf;
           if (jericho2 && lif.inLif != VelkLifIndex::invalid()) vrf = vrfText(lifs, lif.inLif);
-          appendRow(rows, address, lif.lif, vrf);
+          appendRow(rows, address, lif.lif, vrf.view());
        });
    return rows;
 }

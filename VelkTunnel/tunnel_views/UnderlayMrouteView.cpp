@@ -81,16 +81,21 @@ void CliHelper::underlayMrouteV6Header(porlet::Printer* printer) const {
    printer->addFrills("\n");
 }
 
+// The attributes are made once and refilled for every row: their texts keep
+// their storage from row to row.
 void CliHelper::underlayMrouteV4Table(porlet::Printer* printer) const {
    const VxlanUnderlayMrouteEntries routes = underlayMrouteV4HwEntries();
    porlet::Printer& p = *printer;
+   porlet::StringAttrInfo source("source"), destination("destination");
+   porlet::IntAttrInfo vlanId("vlanId"), lifIndex("lifIndex");
    p.startList("underlayMrouteEntries");
    for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
       p.startListEntry();
-      p.addAttributes("%15s %15s %10d %10d\n", porlet::StringAttrInfo("source", e.sip),
-                      porlet::StringAttrInfo("destination", e.dip),
-                      porlet::IntAttrInfo("vlanId", e.vlanId),
-                      porlet::IntAttrInfo("lifIndex", static_cast<std::int32_t>(e.lifIndex)));
+      source.setValue(e.sip);
+      destination.setValue(e.dip);
+      vlanId.setValue(e.vlanId);
+      lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
+      p.addAttributes("%15s %15s %10d %10d\n", source, destination, vlanId, lifIndex);
       p.addFrills("\n");
       p.endListEntry();
    }
@@ -100,14 +105,17 @@ void CliHelper::underlayMrouteV4Table(porlet::Printer* printer) const {
 void CliHelper::underlayMrouteV6Table(porlet::Printer* printer) const {
    const VxlanUnderlayMrouteEntries routes = underlayMrouteV6HwEntries();
    porlet::Printer& p = *printer;
+   porlet::StringAttrInfo destination("destination");
+   porlet::IntAttrInfo lifIndex("lifIndex");
    p.startList("underlayMrouteV6Entries");
    for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
       p.startListEntry();
+      destination.setValue(e.dip);
+      lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
       p.addFrills("%43s ", "-");
-      p.addAttributes("%43s ", porlet::StringAttrInfo("destination", e.dip));
+      p.addAttributes("%43s ", destination);
       p.addFrills("%10s ", "-");
-      p.addAttributes("%10d\n",
-                      porlet::IntAttrInfo("lifIndex", static_cast<std::int32_t>(e.lifIndex)));
+      p.addAttributes("%10d\n", lifIndex);
       p.addFrills("\n");
       p.endListEntry();
    }

@@ -15,6 +15,7 @@
 #include "LabEntries.h"
 #include "LabParts.h"
 #include "LabSubIntfModel.h"
+#include "LabTunnel.h"
 #include "LabVxlan.h"
 
 namespace velklab {
@@ -31,8 +32,10 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
    vxlanInLifsIs(spec, inLifs);
+   tunnelInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
+   layOutTunnelTcam(spec, chunk);
    if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
    if (spec.ppmcEntriesPerFap) {
@@ -83,6 +86,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       region.entryIs(semKeyType::isemTcamSharing, e.key, e.fap, e.payload);
    }
    vxlanSemEntriesIs(spec, region);
+   tunnelSemEntriesIs(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

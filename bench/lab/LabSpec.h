@@ -50,6 +50,13 @@ struct LabSpec {
    std::uint32_t vxlanIsidVsis = 0;
    std::uint32_t vxlanEsemVsis = 0;
 
+   // underlayMroute and decapGroups (LabTunnel.h): IPv4 (S,G) routes, groups
+   // of exact-match key types 1 and 3, and TCAM entries in every bank granted
+   // to database 140. In no shared lab: their TCAM is the VRF-selection one's.
+   std::uint32_t mrouteEntries = 0;
+   std::uint32_t decapGroups = 0;
+   std::uint32_t decapTcamEntriesPerBank = 0;
+
    // showLabelSharingPpmcL2Shadow: the "ppmc" table on FAPs 0 up to ppmcFaps - 1,
    // every entry of each FAP's array valid.
    std::uint32_t ppmcFaps = 2;

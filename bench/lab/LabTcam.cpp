@@ -18,10 +18,10 @@ constexpr std::uint8_t bankCount = 12;
 constexpr std::uint32_t j2Offset = 3 * 3 * 0x8000;
 
 void makeGrants(const LabSpec& spec, Lab& lab) {
-   if (!spec.tcamEntriesPerBank) return;
+   if (!spec.tcamEntriesPerBank && !spec.decapTcamEntriesPerBank) return;
    auto grants = Pindle::make<VelkTcam::GrantStatus>();
    grants->grantIs({2046, 140}, {allBanks});
-   grants->grantIs({2046, 175}, {allBanks});
+   if (spec.tcamEntriesPerBank) grants->grantIs({2046, 175}, {allBanks});
    lab.tcamGrantStatus = grants;
 }
 
