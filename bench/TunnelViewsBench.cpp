@@ -87,7 +87,8 @@ void handUnderlayMroute(const Lab& lab, Agent::OutputFormat format, int fd) {
    if (format == Agent::OutputFormat::formatText) {
       buffer.done(putText(buffer.room(sizeof v4Section), v4Section));
       for (std::uint32_t i = 0; i < spec.mrouteEntries; ++i) {
-         const std::size_t na = static_cast<std::size_t>(putDotted(a, velklab::mrouteSource(i)) - a);
+         const std::size_t na =
+             static_cast<std::size_t>(putDotted(a, velklab::mrouteSource(i)) - a);
          const std::size_t nb = static_cast<std::size_t>(putDotted(b, velklab::mrouteGroup(i)) - b);
          char* out = putRight(buffer.room(64), a, na, 15);
          *out++ = ' ';
@@ -198,12 +199,11 @@ const bool underlay = requireViewRatios({"underlay_mroute",
                                          "16k_vs_1k",
                                          tunnelLab(16, "tunnel1k"),
                                          tunnelLab(1, "tunnel")});
-const bool decap = requireTextViewRatio("decap_groups_vs_hand", "decapGroups", handDecapGroups,
-                                        3.0, tunnelLab(1, "tunnel"));
-const bool decapGrowth =
-    requireTextViewGrowth("decap_groups_16k_vs_1k", "decapGroups", handDecapGroups,
-                          tunnelLab(1, "tunnel"), tunnelLab(16, "tunnel1k"),
-                          growthLimit(16384, 1024));
+const bool decap = requireTextViewRatio("decap_groups_vs_hand", "decapGroups", handDecapGroups, 3.0,
+                                        tunnelLab(1, "tunnel"));
+const bool decapGrowth = requireTextViewGrowth("decap_groups_16k_vs_1k", "decapGroups",
+                                               handDecapGroups, tunnelLab(1, "tunnel"),
+                                               tunnelLab(16, "tunnel1k"), growthLimit(16384, 1024));
 
 }  // namespace
 

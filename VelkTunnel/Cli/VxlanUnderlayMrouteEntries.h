@@ -26,6 +26,8 @@ public:
    // The last entry, removed; an empty list raises the runtime's empty-vector error.
    VxlanUnderlayMrouteEntry entryPop();
    void entryPopAll() noexcept { entry_.clear(); }
+   // Room for n entries, so that a list built from a table of known size grows once.
+   void entryReserve(std::size_t n) { entry_.reserve(n); }
 
    explicit operator bool() const noexcept { return !entry_.empty(); }
    friend bool operator==(const VxlanUnderlayMrouteEntries&,

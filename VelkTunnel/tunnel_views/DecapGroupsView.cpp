@@ -54,14 +54,14 @@ ISemKeyTunnel normalisedKey(const SemKey& key, std::uint32_t r) noexcept {
                         0, 0, semKeyType::isemTunnel);
 }
 
-void findDecapGroups(const SemShadowTable::PtrConst& table, std::uint32_t r,
-                     DecapGroups& groups) {
-   semWalk(table, {}, [&](const SemKey& key, TolmAccel::FapId, const SemPayload& payload,
-                          const TolmAccel::Fapmask&) {
-      const ISemKeyTunnel normalised = normalisedKey(key, r);
-      if (normalised.prefix() != decapGroupPrefix) return;
-      groups.push_back({normalised, semPayloadBasic(payload).result()});
-   });
+void findDecapGroups(const SemShadowTable::PtrConst& table, std::uint32_t r, DecapGroups& groups) {
+   semWalk(table, {},
+           [&](const SemKey& key, TolmAccel::FapId, const SemPayload& payload,
+               const TolmAccel::Fapmask&) {
+              const ISemKeyTunnel normalised = normalisedKey(key, r);
+              if (normalised.prefix() != decapGroupPrefix) return;
+              groups.push_back({normalised, semPayloadBasic(payload).result()});
+           });
 }
 
 // In key order, one group per key: the last found.
@@ -90,7 +90,8 @@ VrfText vrfText(const AradIhpLifTable* lifs, const VelkLifIndex& lif) {
    const AradLifEntry entry = lifs->lifEntry(lif);
    if (entry.lifType() != lifTypeTunnelTermination) return out;
    const auto vrf = static_cast<std::uint32_t>((entry.dword0() >> 43) & 0xffff);
-   out.size = static_cast<std::size_t>(std::to_chars(out.chars, out.chars + 8, vrf).ptr - out.chars);
+   out.size =
+       static_cast<std::size_t>(std::to_chars(out.chars, out.chars + 8, vrf).ptr - out.chars);
    return out;
 }
 
@@ -108,10 +109,10 @@ void appendRow(Pindle::String& rows, std::string_view address, std::uint32_t lif
    char row[128];
    char digits[12];
    const std::string_view lifText(
-       digits, static_cast<std::size_t>(
-                   std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(lif))
-                       .ptr -
-                   digits));
+       digits,
+       static_cast<std::size_t>(
+           std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(lif)).ptr -
+           digits));
    char* at = padded(row, address, 45, true);
    *at++ = '|';
    at = padded(at, lifText, 9, false);
@@ -178,7 +179,8 @@ Pindle::String CliHelper::decapGroups() const {
              const Zonet::Ip6Prefix prefix(e.destination, e.prefixLength);
              std::size_t n = prefix.address().writeText(v6);
              v6[n++] = '/';
-             n = static_cast<std::size_t>(std::to_chars(v6 + n, v6 + sizeof v6, unsigned{prefix.len()}).ptr - v6);
+             n = static_cast<std::size_t>(
+                 std::to_chars(v6 + n, v6 + sizeof v6, unsigned{prefix.len()}).ptr - v6);
              address = {v6, n};
           }
           if (bank != actionsOf) {

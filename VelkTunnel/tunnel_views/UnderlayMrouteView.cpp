@@ -33,7 +33,10 @@ constexpr std::uint32_t v6RouteLif = 22;
 
 VxlanUnderlayMrouteEntries CliHelper::underlayMrouteV4HwEntries() const {
    VxlanUnderlayMrouteEntries routes;
-   semWalk<ISemKeyVxlanMcastSgi>(semShadow_, semKeyType::isemVxlanMcastSgi, {},
+   const SemShadowTable::PtrConst table = semTable(semShadow_, semKeyType::isemVxlanMcastSgi);
+   // Every entry may be a route; the count is bounded by the table's bytes.
+   if (table) routes.entryReserve(table->entryCount());
+   semWalk<ISemKeyVxlanMcastSgi>(table, {},
                                  [&](const ISemKeyVxlanMcastSgi& key, TolmAccel::FapId,
                                      const SemPayload& payload, const TolmAccel::Fapmask&) {
                                     VxlanUnderlayMrouteEntry e;

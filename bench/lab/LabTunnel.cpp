@@ -70,8 +70,9 @@ void layOutTunnelTcam(const LabSpec& spec, ShadowChunkWriter& chunk) {
    const std::uint32_t perBank = spec.decapTcamEntriesPerBank;
    if (!perBank) return;
    if (spec.tcamEntriesPerBank)
-      throw std::invalid_argument("the decapsulation TCAM entries and the VRF-selection ones fill "
-                                  "the same TCAM");
+      throw std::invalid_argument(
+          "the decapsulation TCAM entries and the VRF-selection ones fill "
+          "the same TCAM");
    TunnelTerminationTcamTableWriter tcam(perBank);
    TcamActionTableWriter actions(perBank);
    for (std::uint8_t bank = 0; bank < bankCount; ++bank) {
