@@ -79,6 +79,11 @@ demo: build
 	VELK_TRACE=VelkTunnelCli/7-8 $(VELK_SHOW) debugPrintSemTables
 	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingPpmcL2Shadow
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showLabelSharingPpmcL2Shadow
+	$(VELK_SHOW) --state examples/jericho2-lab.json srv6EndpointBrief ::/0 false
+	$(VELK_SHOW) --state examples/jericho2-lab.json srv6EndpointDetail ::/0 false
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json srv6EndpointDetail fc00:0:2::/48 true
+	$(VELK_SHOW) --state examples/jericho2-lab.json isCounterInformationValid fc00:0:1::/48
+	$(VELK_SHOW) --state examples/jericho-lab.json srv6EndpointBrief ::/0 false
 
 clean:
 	rm -rf build

@@ -134,6 +134,12 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.tcamGrantStatus = published.lab().tcamGrantStatus;
    p.vxlanControllerConfig = published.lab().vxlanControllerConfig;
    p.vlanToVniMapConfig = published.lab().vlanToVniMapConfig;
+   p.routingHwRouteStatus = published.lab().routingHwRouteStatus;
+   p.vrfToRifIndexMapConfig = published.lab().vrfToRifIndexMapConfig;
+   p.srv6EndpointConfig = published.lab().srv6EndpointConfig;
+   p.sidToSoidMapConfig = published.lab().sidToSoidMapConfig;
+   p.counterEngineStatus = published.lab().counterEngineStatus;
+   p.srv6CountersTable = published.lab().srv6CountersTable;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());
@@ -141,8 +147,8 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
 }
 
 bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit,
-                          std::optional<velklab::LabSpec> lab) {
-   const velklab::LabSpec full = lab.value_or(velklab::fullLab());
+                          velklab::LabSpec lab) {
+   const velklab::LabSpec full = std::move(lab);
    const ViewCall view(member);
    addRatio({std::move(name), textViewUnit(view, full),
              [hand, full] { benchmark::DoNotOptimize(hand(publishedLab(full).lab())); },
@@ -179,13 +185,37 @@ bool requireViewRatios(ViewBenchSpec spec) {
    const auto text = Agent::OutputFormat::formatText;
    const std::string growth =
        spec.growthName.empty() ? full.name + "_vs_" + small.name : spec.growthName;
-   addRatio({spec.name + "_growth_" + growth, viewUnit(view, full, text),
-             viewUnit(view, small, text),
+   addRatio({spec.growthRatio.empty() ? spec.name + "_growth_" + growth : spec.growthRatio,
+             viewUnit(view, full, text), viewUnit(view, small, text),
              [=] {
                 const std::string large = differs(spec, view, publishedLab(full), text);
                 return large.empty() ? differs(spec, view, publishedLab(small), text) : large;
              },
              spec.growthLimit});
+   return true;
+}
+
+bool requireViewRatio(std::string name, std::string member, HandView hand,
+                      Agent::OutputFormat format, velklab::LabSpec lab, double limit,
+                      ViewArguments arguments) {
+   const ViewCall view(member, std::move(arguments));
+   ViewBenchSpec spec{name, member, hand, limit, limit, limit};
+   addRatio({std::move(name), viewUnit(view, lab, format), handUnit(hand, lab, format),
+             [=] { return differs(spec, view, publishedLab(lab), format); }, limit});
+   return true;
+}
+
+bool requireViewGrowth(std::string name, std::string member, HandView hand,
+                       Agent::OutputFormat format, velklab::LabSpec large, velklab::LabSpec small,
+                       double limit, ViewArguments arguments) {
+   const ViewCall view(member, std::move(arguments));
+   ViewBenchSpec spec{name, member, hand, limit, limit, limit};
+   addRatio({std::move(name), viewUnit(view, large, format), viewUnit(view, small, format),
+             [=] {
+                const std::string l = differs(spec, view, publishedLab(large), format);
+                return l.empty() ? differs(spec, view, publishedLab(small), format) : l;
+             },
+             limit});
    return true;
 }
 

@@ -52,6 +52,8 @@ struct ViewBenchSpec {
    std::optional<velklab::LabSpec> growthFrom = {};
    // The large lab of all three ratios; the full lab when unset.
    std::optional<velklab::LabSpec> lab = {};
+   // The growth ratio's whole name, in place of <name>_growth_<growthName>.
+   std::string growthRatio = {};
 };
 
 // An entity attached to the lab's chunk, doInit done, printing on fd; what a
@@ -60,14 +62,25 @@ Hardware::VelkTunnel::CliHelper::Ptr labEntity(const velklab::PublishedLab& publ
 
 bool requireViewRatios(ViewBenchSpec spec);
 
+// One ratio of those: the view in one format on a lab against the hand writer
+// (a view that writes one format whatever it is asked).
+bool requireViewRatio(std::string name, std::string member, HandView hand,
+                      Agent::OutputFormat format, velklab::LabSpec lab, double limit,
+                      ViewArguments arguments = {});
+// The view's growth in one format under a name of its own: on the large lab
+// against on the small one, both checked against the hand writer.
+bool requireViewGrowth(std::string name, std::string member, HandView hand,
+                       Agent::OutputFormat format, velklab::LabSpec large, velklab::LabSpec small,
+                       double limit, ViewArguments arguments = {});
+
 // A text-returning view (an operation without arguments whose text the
 // dispatcher moves into the caller's slot) against a hand writer of the same
 // text from the same rows; the texts are compared on each lab before any
 // timing.
 using HandText = std::function<std::string(const velklab::Lab&)>;
-// The view on the full lab (or the given one) against the hand writer.
+// The view on the full lab (or another) against the hand writer.
 bool requireTextViewRatio(std::string name, std::string member, HandText hand, double limit,
-                          std::optional<velklab::LabSpec> lab = {});
+                          velklab::LabSpec lab = velklab::fullLab());
 // The view's growth: on the large lab against on the small one.
 bool requireTextViewGrowth(std::string name, std::string member, HandText hand,
                            velklab::LabSpec large, velklab::LabSpec small, double limit);

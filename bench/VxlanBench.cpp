@@ -4,9 +4,9 @@
 // Limits. The hand writers decode the rows from the lab's positions and write
 // each with a few stores; the views walk the exact-match tables, read an
 // in-LIF per row (VNIs on Jericho2, VTEPs) or an ISID entry per VSI, and
-// format each row through format strings. Both sides build their text in a
-// string. That formatting costs about twice the hand writer's row, the
-// reads about as much again: 3 for each table.
+// write each row cell by cell in place. Both sides build their text in a
+// string. The reads, each checked against the chunk, cost about as much as
+// the hand writer's row, the cells about as much again: 3 for each table.
 // - vtep_to_fec_16k_vs_1k: 16,384 IPv4 and IPv6 VTEPs against 1,024 of each
 //   (and 256 high parts against 16), n log n: 16 x log 16,384 / log 1,024.
 #include <algorithm>

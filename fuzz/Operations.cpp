@@ -8,6 +8,7 @@
 #include "Pindle/Exceptions.h"
 #include "Pindle/Inspect.h"
 #include "Pindle/String.h"
+#include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpGenAddr.h"
 
 namespace velkfuzz {
@@ -26,6 +27,17 @@ const std::vector<Zonet::IpGenAddr>& addresses() {
 
 // doInit and populateGlemTables run once per input before the operations;
 // a second run would only repeat them.
+// Every SID, and one SID alone.
+const std::vector<Zonet::Ip6Prefix>& sids() {
+   static const std::vector<Zonet::Ip6Prefix> list = {*Zonet::Ip6Prefix::parse("::/0"),
+                                                      *Zonet::Ip6Prefix::parse("fc00:0:1::/48")};
+   return list;
+}
+
+bool isSid(const Pindle::ParamRecord& p) {
+   return std::strcmp(p.type, "Zonet::Ip6Prefix") == 0;
+}
+
 bool runElsewhere(std::string_view name) {
    return name == "doInit" || name == "populateGlemTables";
 }
@@ -92,6 +104,22 @@ void runOperations(Pindle::Node& entity) {
             Zonet::IpGenAddr arg = address;
             void* args[1] = {&arg};
             call(entity, *field, m, args);
+         }
+      } else if (m.params.size() == 1 && isSid(m.params[0])) {
+         for (const Zonet::Ip6Prefix& sid : sids()) {
+            Zonet::Ip6Prefix arg = sid;
+            void* args[1] = {&arg};
+            call(entity, *field, m, args);
+         }
+      } else if (m.params.size() == 3 && isSid(m.params[0]) && isFormat(m.params[2])) {
+         // The SRv6 views: all SIDs, then the one SID, in text and JSON.
+         for (const Zonet::Ip6Prefix& sid : sids()) {
+            for (std::uint8_t format : {std::uint8_t{1}, std::uint8_t{2}}) {
+               Zonet::Ip6Prefix arg = sid;
+               std::uint8_t single = sid.len() != 0;
+               void* args[3] = {&arg, &single, &format};
+               call(entity, *field, m, args);
+            }
          }
       }
    }

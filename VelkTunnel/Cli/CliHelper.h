@@ -102,6 +102,7 @@
 #include "Vorn/HashMap2018.h"
 #include "Vxlan/VtiStatusDir.h"
 #include "VxlanController/Config.h"
+#include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpGenAddr.h"
 #include "porlet/Printer.h"
 #include "porlet/Renderer.h"
@@ -366,9 +367,12 @@ class CliHelper : public Pindle::Node {
    // The removed value, or the default local out-LIF when absent.
    Velk::EmLocalOutlif glemTableDel(const Velk::FapGlobalOutlif& key);
    void glemTableDelAll() {
+      glemTableSource_ = nullptr;
       glemTable_.clear();
    }
-   // Rebuilds glemTable from every slot of glemShadow (empty without one).
+   // Rebuilds glemTable from every slot of glemShadow (empty without one);
+   // nothing to do when neither the slots nor the collection changed since
+   // the last rebuild.
    void populateGlemTables();
 
    // No arguments: an existing object stays.
@@ -499,6 +503,33 @@ class CliHelper : public Pindle::Node {
    // rifIndexToVrfMap; nothing is removed. Without the object, nothing.
    void populateVrfIdToVrfNameMap() const;
    void populateRifIndexToVrfMap() const;
+
+   // tunnel_views/Srv6CounterValidity.cpp
+   // Whether the detail view shows counters for sid: a usable counter engine
+   // with feature 66, both counter tables, and sid in sidToSoidMapConfig (an
+   // inconsistent entry is reported and counts as absent).
+   bool isCounterInformationValid(const Zonet::Ip6Prefix& sid) const;
+
+   // tunnel_views/Srv6EndpointBriefView.cpp
+   // The configured SIDs (only sid when singleEntryPrint) with their flavours,
+   // behaviour, FEC or VRF and the LIFs of their TCAM and exact-match
+   // entries, always as JSON through a configured printer; an empty document
+   // off Jericho2. The user's interrupt ends it with "aborting ..." and a
+   // normal return; after any other exception nothing of it is written.
+   void srv6EndpointBrief(const Zonet::Ip6Prefix& sid, bool singleEntryPrint,
+                          Agent::OutputFormat outputFormat);
+   // The "sids" dictionary on the open printer; nothing off Jericho2.
+   void srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
+                              porlet::Printer* printer) const;
+
+   // tunnel_views/Srv6EndpointDetailView.cpp
+   // The same SIDs in detail, with their TCAM and exact-match entries and,
+   // where isCounterInformationValid holds, their counters, as text (1) or
+   // JSON (2); the interrupt and other exceptions as in the brief view.
+   void srv6EndpointDetail(const Zonet::Ip6Prefix& sid, bool singleEntryPrint,
+                           Agent::OutputFormat outputFormat);
+   void srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
+                               porlet::Printer* printer) const;
 
    // tunnel_views/VrfSelectionInLifView.cpp
    // The VRF-selection in-LIFs of bank 3 (LIF types 20, 28, 30, 31) on a
@@ -697,6 +728,10 @@ private:
    Ip6VrfSelectionActionTable::Ptr ip6VrfSelectionActionShadow_;
 
    GlemTable glemTable_;
+   // What glemTable_ was last rebuilt from: the shadow and its slots as read;
+   // null once the collection is changed otherwise.
+   Velk::GlemTable::Ptr glemTableSource_;
+   std::vector<Velk::EmEntry> glemTableSlots_;
 
    FapRevProperties::Ptr fapRevProperties_;
    PortMapToVlanDomainStatus::Ptr pmToVdStatus_;

@@ -246,10 +246,12 @@ std::optional<Velk::EmLocalOutlif> CliHelper::glemTableGet(const Velk::FapGlobal
 }
 
 void CliHelper::glemTableIs(const Velk::FapGlobalOutlif& key, const Velk::EmLocalOutlif& value) {
+   glemTableSource_ = nullptr;
    glemTable_.insertOrAssign(key, value);
 }
 
 Velk::EmLocalOutlif CliHelper::glemTableDel(const Velk::FapGlobalOutlif& key) {
+   glemTableSource_ = nullptr;
    return glemTable_.erase(key).value_or(Velk::EmLocalOutlif{});
 }
 

@@ -18,6 +18,7 @@
 #include "VelkTunnel/Cli/PortVlan.h"
 #include "VelkTunnel/Cli/PortVlanLookup.h"
 #include "VelkTunnel/Cli/Requests.h"
+#include "VelkTunnel/Cli/Srv6EndpointEntries.h"
 #include "VelkTunnel/Cli/VxlanUnderlayMrouteEntries.h"
 #include "VelkTunnel/Cli/VxlanUnderlayMrouteEntry.h"
 
@@ -195,6 +196,9 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(155, ipv4VtepToFecTable),
     VELK_METHOD(156, ipv6VtepToFecTable),
     VELK_METHOD(157, decapGroups),
+    VELK_METHOD(159, srv6EndpointBrief, "sid", "singleEntryPrint", "outputFormat"),
+    VELK_METHOD(160, isCounterInformationValid, "sid"),
+    VELK_METHOD(162, srv6EndpointDetail, "sid", "singleEntryPrint", "outputFormat"),
     VELK_METHOD(163, greTunnelTcamEntries),
     VELK_METHOD(164, populateVrfIdToVrfNameMap),
     VELK_METHOD(167, subIntfMapping, "l2OrL3", "outputFormat"),
@@ -313,9 +317,9 @@ constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
     &l3EvpnMplsDecapPayloadTypeType,
     nullptr,  // 7 L3EvpnMplsDecapEntry
     nullptr,  // 8 MvpnDecapEntry
-    nullptr,  // 9 Srv6EndpointUsidEntry
-    nullptr,  // 10 Srv6EndpointUsidTcamEntry
-    nullptr,  // 11 Srv6EndpointUsidIsemEntry
+    &srv6EndpointUsidEntryType,
+    &srv6EndpointUsidTcamEntryType,
+    &srv6EndpointUsidIsemEntryType,
     &vxlanUnderlayMrouteEntryType,
     &vxlanUnderlayMrouteEntriesType,
     &LabelSharing::commandVariantType,

@@ -13,6 +13,7 @@
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/l2_views/SubIntfPorts.h"
+#include "VelkTunnel/l2_views/SubIntfReads.h"
 #include "Vorn/Check.h"
 
 namespace Hardware::VelkTunnel {
@@ -72,16 +73,28 @@ std::optional<Egress> eedbEgress(const CliHelper& self, const char* fn, TolmAcce
    return e;
 }
 
+}  // namespace
+
+const std::uint32_t* subIntfGlobalOutlif(const CliHelper& self, const Zonet::IntfId& subIntfId) {
+   const Velk::SubIntfOutLifStatus::PtrConst& outLifs = self.subIntfOutLifStatus();
+   return outLifs ? outLifs->globalOutLifIndex(subIntfId) : nullptr;
+}
+
+namespace {
+
 std::optional<Egress> bridgedEgress(const CliHelper& self, const char* fn,
-                                    const Zonet::IntfId& subIntfId, TolmAccel::FapId fap8,
-                                    Velk::FapId fap16, Velk::FapType fapType) {
-   const Velk::SubIntfOutLifStatus::PtrConst outLifs = self.subIntfOutLifStatus();
-   const std::uint32_t* globalOutlif = outLifs ? outLifs->globalOutLifIndex(subIntfId) : nullptr;
+                                    const Zonet::IntfId& intfId, const Zonet::IntfId& subIntfId,
+                                    TolmAccel::FapId fap8, Velk::FapId fap16, Velk::FapType fapType,
+                                    const SubIntfReads& reads) {
+   const std::uint32_t* globalOutlif =
+       reads.read ? reads.globalOutlif : subIntfGlobalOutlif(self, subIntfId);
    if (!globalOutlif) {
       VELK_TRACE(0, fn << ": subintfId not present in subIntfOutLifStatus");
       return std::nullopt;
    }
-   const auto local = self.glemTableGet(Velk::FapGlobalOutlif{*globalOutlif, fap16});
+   const auto local = reads.read && reads.glemPort == intfId
+                          ? reads.glem
+                          : self.glemTableGet(Velk::FapGlobalOutlif{*globalOutlif, fap16});
    if (!local) {
       VELK_TRACE(0, fn << ": fapGlobalOutlif not present in glemTable");
       return std::nullopt;
@@ -142,7 +155,8 @@ bool acStatisticsOf(const FapRevProperties::PtrConst& props, Velk::FapType fapTy
 SubIntfPrintInfo::Ptr gather(const CliHelper& self, Gatherer g, const Zonet::IntfId& intfId,
                              const Zonet::IntfId& subIntfId,
                              const Interface::SubIntfConfig::PtrConst& config,
-                             const Interface::SubIntfStatus::PtrConst& status, std::uint16_t vsi) {
+                             const Interface::SubIntfStatus::PtrConst& status, std::uint16_t vsi,
+                             const SubIntfReads& reads = {}) {
    const char* fn = nameOf(g);
    VELK_TRACE(8, fn << ": intfId: " << intfId << " subIntfId " << subIntfId);
    if (!config || !status) {
@@ -223,7 +237,7 @@ SubIntfPrintInfo::Ptr gather(const CliHelper& self, Gatherer g, const Zonet::Int
       egress = routedEgress(self, fn, fap8, vsi, vd, fapType, acStatistics);
    } else {
       if (g == Gatherer::l2) fapType = fapTypeOfFap(sys, fap16);
-      egress = bridgedEgress(self, fn, subIntfId, fap8, fap16, fapType);
+      egress = bridgedEgress(self, fn, intfId, subIntfId, fap8, fap16, fapType, reads);
    }
    if (!egress) return nullptr;
 
@@ -256,25 +270,37 @@ SubIntfPrintInfo::Ptr gather(const CliHelper& self, Gatherer g, const Zonet::Int
 
 }  // namespace
 
+VelkTunnelLib::SubIntfPrintInfo::Ptr subIntfEntryWithReads(
+    const CliHelper& self, const Zonet::IntfId& intfId, const Zonet::IntfId& subIntfId,
+    const Interface::SubIntfConfig::PtrConst& subIntfConfig,
+    const Interface::SubIntfStatus::PtrConst& subIntfStatus, std::uint16_t vsi,
+    VelkTunnelLib::L2OrL3Enum l2OrL3, const SubIntfReads& reads) {
+   if (!subIntfStatus) return nullptr;
+   switch (l2OrL3) {
+      case VelkTunnelLib::l2AndL3_:
+         return gather(self, Gatherer::l2l3, intfId, subIntfId, subIntfConfig, subIntfStatus, vsi,
+                       reads);
+      case VelkTunnelLib::l2Only_:
+         if (subIntfStatus->forwardingModel() != Interface::intfForwardingModelBridged)
+            return nullptr;
+         return gather(self, Gatherer::l2, intfId, subIntfId, subIntfConfig, subIntfStatus, vsi,
+                       reads);
+      case VelkTunnelLib::l3Only_:
+         if (subIntfStatus->forwardingModel() != Interface::intfForwardingModelRouted)
+            return nullptr;
+         return gather(self, Gatherer::l3, intfId, subIntfId, subIntfConfig, subIntfStatus, vsi,
+                       reads);
+   }
+   return nullptr;
+}
+
 VelkTunnelLib::SubIntfPrintInfo::Ptr CliHelper::subIntfEntryHelper(
     Zonet::IntfId intfId, Zonet::IntfId subIntfId,
     const Interface::SubIntfConfig::PtrConst& subIntfConfig,
     const Interface::SubIntfStatus::PtrConst& subIntfStatus, std::uint16_t vsi,
     VelkTunnelLib::L2OrL3Enum l2OrL3) const {
-   if (!subIntfStatus) return nullptr;
-   switch (l2OrL3) {
-      case VelkTunnelLib::l2AndL3_:
-         return subIntfL2L3EntryHelper(intfId, subIntfId, subIntfConfig, subIntfStatus, vsi);
-      case VelkTunnelLib::l2Only_:
-         if (subIntfStatus->forwardingModel() != Interface::intfForwardingModelBridged)
-            return nullptr;
-         return subIntfL2EntryHelper(intfId, subIntfId, subIntfConfig, subIntfStatus, vsi);
-      case VelkTunnelLib::l3Only_:
-         if (subIntfStatus->forwardingModel() != Interface::intfForwardingModelRouted)
-            return nullptr;
-         return subIntfL3EntryHelper(intfId, subIntfId, subIntfConfig, subIntfStatus, vsi);
-   }
-   return nullptr;
+   return subIntfEntryWithReads(*this, intfId, subIntfId, subIntfConfig, subIntfStatus, vsi, l2OrL3,
+                                {});
 }
 
 VelkTunnelLib::SubIntfPrintInfo::Ptr CliHelper::subIntfL2L3EntryHelper(

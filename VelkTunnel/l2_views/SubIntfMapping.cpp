@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/Cli/ViewOutput.h"
+#include "VelkTunnel/l2_views/SubIntfPorts.h"
+#include "VelkTunnel/l2_views/SubIntfReads.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -64,6 +67,89 @@ void header(porlet::Printer& p, VelkTunnelLib::L2OrL3Enum l2OrL3) {
                      "Prop", "PPointer");
          p.addFrills("%s\n", std::string(103, '=').c_str());
          break;
+   }
+}
+
+// What one row reads keyed by the sub-interface's id: its configuration,
+// status and switching configuration, each null when absent.
+struct Keyed {
+   Zonet::IntfId id;
+   const Interface::SubIntfConfig::PtrConst* config = nullptr;
+   const Interface::SubIntfStatus::PtrConst* status = nullptr;
+   const Bridging::SwitchIntfConfig* sw = nullptr;
+   SubIntfReads reads;
+};
+
+const Interface::SubIntfStatus::PtrConst* statusOf(const CliHelper& self, const Zonet::IntfId& id) {
+   const auto& dir = self.subIntfStatusDir();
+   return dir ? dir->intfStatus().get(id) : nullptr;
+}
+
+const Bridging::SwitchIntfConfig* switchingOf(const CliHelper& self, const Zonet::IntfId& id) {
+   const auto& config = self.bridgingConfig();
+   return config ? config->switchIntfConfig(id) : nullptr;
+}
+
+// subIntfEntry from what the row reads by key.
+void printEntry(const CliHelper& self, const Keyed& k, porlet::Printer* printer,
+                VelkTunnelLib::L2OrL3Enum l2OrL3) {
+   const Zonet::IntfId& intfId = k.id;
+   const Interface::SubIntfConfig::PtrConst config =
+       k.config ? *k.config : Interface::SubIntfConfig::PtrConst();
+   const char* fn = "subIntfEntry";
+   VELK_TRACE(8, fn << ": intfId: " << intfId);
+   if (!printer) return;
+   VELK_TRACE(7, fn << ": subIntfConfig: " << configText(config));
+   if (!config || !config->flexEncap()) {
+      VELK_TRACE(9, fn << " no config or encap");
+      return;
+   }
+   const Interface::SubIntfStatus::PtrConst status =
+       k.status ? *k.status : Interface::SubIntfStatus::PtrConst();
+   VELK_TRACE(7, fn << ": intfStatus: " << statusText(status));
+   if (!status) return;
+   VELK_TRACE(7, fn << " intfOperStatus: " << status->operStatus());
+   if (status->operStatus() != Interface::intfOperUp) return;
+
+   const Zonet::IntfId parent = Zonet::parentIntfIdIfSubIntf(intfId);
+   const Interface::EthLagIntfStatus::PtrConst lagStatus =
+       self.ethLagIntfStatusDir() ? self.ethLagIntfStatusDir()->intfStatus(parent) : nullptr;
+   // A sub-interface without switching configuration has no native VLAN: 0.
+   const std::uint16_t vsi = k.sw ? k.sw->nativeVlan : 0;
+   VELK_TRACE(7, fn << ": lagStatus: " << lagText(lagStatus));
+
+   porlet::StringAttrInfo name("subIntfName", printer->format());
+   name.setValue("", 0);
+   if (!lagStatus) {
+      const SubIntfPrintInfo::Ptr info =
+          subIntfEntryWithReads(self, parent, intfId, config, status, vsi, l2OrL3, k.reads);
+      if (!info) return;
+      name.setValue(info->subIntfName());
+      printer->startDictEntry(name);
+      printer->startDict("parentInterfaces");
+      subIntfEntryPrintHelper(info, printer, name);
+      printer->endDict();
+      printer->endDictEntry();
+      return;
+   }
+   bool opened = false;
+   for (const auto& [member, memberStatus] : lagStatus->member()) {
+      const SubIntfPrintInfo::Ptr info =
+          subIntfEntryWithReads(self, member, intfId, config, status, vsi, l2OrL3, k.reads);
+      if (!info) continue;
+      if (!opened) {
+         name.setValue(info->subIntfName());
+         printer->startDictEntry(name);
+         printer->startDict("parentInterfaces");
+         opened = true;
+      } else {
+         name.setValue(" ", 1);
+      }
+      subIntfEntryPrintHelper(info, printer, name);
+   }
+   if (opened) {
+      printer->endDict();
+      printer->endDictEntry();
    }
 }
 
@@ -156,82 +242,62 @@ void CliHelper::subIntfMapping(VelkTunnelLib::L2OrL3Enum l2OrL3, Agent::OutputFo
 
 void CliHelper::subIntf(porlet::Printer* printer, VelkTunnelLib::L2OrL3Enum l2OrL3) const {
    VELK_TRACE(8, "subIntf");
-   std::vector<Zonet::IntfId> ids;
+   // Each id with the configuration the walk finds it with, so that a row
+   // does not look it up again, and its place in the name order, taken once
+   // instead of at every comparison of the sort.
+   struct Listed {
+      Zonet::IntfNameOrder order;
+      Zonet::IntfId id;
+      const Interface::SubIntfConfig::PtrConst* config;
+   };
+   std::vector<Listed> ids;
    if (subIntfConfigDir_) {
       ids.reserve(subIntfConfigDir_->intfConfig().size());
       for (const auto& [id, config] : subIntfConfigDir_->intfConfig()) {
          VELK_TRACE(7, "subIntf"
                            << " pushing_back: " << id);
-         ids.push_back(id);
+         ids.push_back({Zonet::intfNameOrder(id), id, &config});
       }
    }
-   std::sort(ids.begin(), ids.end(), [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
-      return Zonet::compareIntfName(a, b) < 0;
-   });
-   for (const Zonet::IntfId& id : ids) subIntfEntry(id, printer, l2OrL3);
+   std::sort(ids.begin(), ids.end(),
+             [](const Listed& a, const Listed& b) { return a.order < b.order; });
+   // The other keyed reads in passes of their own: they do not wait for
+   // each other as they would between the rows' printing.
+   std::vector<Keyed> rows(ids.size());
+   for (std::size_t i = 0; i < ids.size(); ++i) {
+      rows[i].id = ids[i].id;
+      rows[i].config = ids[i].config;
+   }
+   for (Keyed& k : rows) k.status = statusOf(*this, k.id);
+   for (Keyed& k : rows) k.sw = switchingOf(*this, k.id);
+   for (Keyed& k : rows) {
+      k.reads.read = true;
+      k.reads.globalOutlif = subIntfGlobalOutlif(*this, k.id);
+   }
+   // The GLEM value on the parent port's FAP, for the sub-interfaces that
+   // take the bridged path there; a port-channel's members read their own.
+   for (Keyed& k : rows) {
+      if (!k.reads.globalOutlif || !k.status || !*k.status ||
+          (*k.status)->forwardingModel() == Interface::intfForwardingModelRouted)
+         continue;
+      const Zonet::IntfId parent = Zonet::parentIntfIdIfSubIntf(k.id);
+      if (ethLagIntfStatusDir_ && ethLagIntfStatusDir_->intfStatus().get(parent)) continue;
+      const Velk::PortMap portMap = intfPortMap(velkSystemStatus_, parent);
+      if (portMap.isInvalid()) continue;
+      k.reads.glemPort = parent;
+      k.reads.glem = glemTableGet(Velk::FapGlobalOutlif{*k.reads.globalOutlif, portMap.fapId});
+   }
+   for (const Keyed& k : rows) printEntry(*this, k, printer, l2OrL3);
 }
 
 void CliHelper::subIntfEntry(Zonet::IntfId intfId, porlet::Printer* printer,
                              VelkTunnelLib::L2OrL3Enum l2OrL3) const {
-   const char* fn = "subIntfEntry";
-   VELK_TRACE(8, fn << ": intfId: " << intfId);
-   if (!printer) return;
-   const Interface::SubIntfConfig::PtrConst config =
-       subIntfConfigDir_ ? subIntfConfigDir_->intfConfig(intfId) : nullptr;
-   VELK_TRACE(7, fn << ": subIntfConfig: " << configText(config));
-   if (!config || !config->flexEncap()) {
-      VELK_TRACE(9, fn << " no config or encap");
-      return;
-   }
-   const Interface::SubIntfStatus::PtrConst status =
-       subIntfStatusDir_ ? subIntfStatusDir_->intfStatus(intfId) : nullptr;
-   VELK_TRACE(7, fn << ": intfStatus: " << statusText(status));
-   if (!status) return;
-   VELK_TRACE(7, fn << " intfOperStatus: " << status->operStatus());
-   if (status->operStatus() != Interface::intfOperUp) return;
-
-   const Zonet::IntfId parent = Zonet::parentIntfIdIfSubIntf(intfId);
-   const Interface::EthLagIntfStatus::PtrConst lagStatus =
-       ethLagIntfStatusDir_ ? ethLagIntfStatusDir_->intfStatus(parent) : nullptr;
-   // A sub-interface without switching configuration has no native VLAN: 0.
-   const Bridging::SwitchIntfConfig* sw =
-       bridgingConfig_ ? bridgingConfig_->switchIntfConfig(intfId) : nullptr;
-   const std::uint16_t vsi = sw ? sw->nativeVlan : 0;
-   VELK_TRACE(7, fn << ": lagStatus: " << lagText(lagStatus));
-
-   porlet::StringAttrInfo name("subIntfName", printer->format());
-   name.setValue("", 0);
-   if (!lagStatus) {
-      const SubIntfPrintInfo::Ptr info =
-          subIntfEntryHelper(parent, intfId, config, status, vsi, l2OrL3);
-      if (!info) return;
-      name.setValue(info->subIntfName());
-      printer->startDictEntry(name);
-      printer->startDict("parentInterfaces");
-      subIntfEntryPrintHelper(info, printer, name);
-      printer->endDict();
-      printer->endDictEntry();
-      return;
-   }
-   bool opened = false;
-   for (const auto& [member, memberStatus] : lagStatus->member()) {
-      const SubIntfPrintInfo::Ptr info =
-          subIntfEntryHelper(member, intfId, config, status, vsi, l2OrL3);
-      if (!info) continue;
-      if (!opened) {
-         name.setValue(info->subIntfName());
-         printer->startDictEntry(name);
-         printer->startDict("parentInterfaces");
-         opened = true;
-      } else {
-         name.setValue(" ", 1);
-      }
-      subIntfEntryPrintHelper(info, printer, name);
-   }
-   if (opened) {
-      printer->endDict();
-      printer->endDictEntry();
-   }
+   Keyed k;
+   k.id = intfId;
+   k.config = subIntfConfigDir_ ? subIntfConfigDir_->intfConfig().get(intfId) : nullptr;
+   k.status = statusOf(*this, intfId);
+   k.sw = switchingOf(*this, intfId);
+   printEntry(*this, k, printer, l2OrL3);
 }
 
 }  // namespace Hardware::VelkTunnel

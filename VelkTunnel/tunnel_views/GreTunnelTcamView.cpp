@@ -7,10 +7,12 @@
 // the revision in use. An action below that offset (or a revision without
 // properties) names no LIF: the row still shows the action, with the null LIF
 // read as nothing, rather than a LIF index wrapped round to a huge number.
-#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "Hardware/VelkTunnel/IpTtInRif.h"
 #include "VelkTunnel/Cli/CliHelper.h"
@@ -18,6 +20,7 @@
 #include "VelkTunnel/Cli/NameTables.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/tunnel_views/TcamGrantWalk.h"
+#include "Zonet/IpAddr.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -47,6 +50,76 @@ std::optional<std::uint32_t> lifNumber(std::uint32_t action, const TcamActionRev
    return static_cast<std::uint32_t>(action - base);
 }
 
+// A row, "%-18s %-20s %-14s 0x%-7x %-8lld %-14s 0x%-7x\n", written cell by
+// cell and appended to the rows in one piece: the table runs to tens of
+// thousands of rows. The VRF names are the only cells of no fixed bound; a
+// row with longer ones than the buffer holds is written in a buffer of its size.
+class GreRow {
+public:
+   // Room for the row; the names' lengths bound it.
+   explicit GreRow(std::size_t textBytes)
+       : chars_(textBytes + fixedBytes <= sizeof small_ ? small_ : nullptr) {
+      if (!chars_) {
+         large_.resize(textBytes + fixedBytes);
+         chars_ = large_.data();
+      }
+      at_ = chars_;
+   }
+   GreRow(const GreRow&) = delete;
+   GreRow& operator=(const GreRow&) = delete;
+
+   // Byte by byte: the cells are a few bytes, which a call to copy costs more than.
+   GreRow& left(std::string_view s, std::size_t width) noexcept {
+      for (const char c : s) *at_++ = c;
+      for (std::size_t i = s.size(); i < width; ++i) *at_++ = ' ';
+      return *this;
+   }
+   // The address's text (Zonet::IpAddr::stringValue), dotted decimal.
+   GreRow& address(Zonet::IpAddr a, std::size_t width) noexcept {
+      char text[16];
+      char* t = text;
+      for (int shift = 24; shift >= 0; shift -= 8) {
+         if (shift != 24) *t++ = '.';
+         const std::uint32_t octet = (a.value() >> shift) & 0xff;
+         if (octet >= 100) *t++ = static_cast<char>('0' + octet / 100);
+         if (octet >= 10) *t++ = static_cast<char>('0' + octet / 10 % 10);
+         *t++ = static_cast<char>('0' + octet % 10);
+      }
+      return left(std::string_view(text, static_cast<std::size_t>(t - text)), width);
+   }
+   // "0x%-7x".
+   GreRow& hex(std::uint32_t v) noexcept {
+      char digits[8];
+      const auto end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
+      *at_++ = '0';
+      *at_++ = 'x';
+      return left(std::string_view(digits, static_cast<std::size_t>(end - digits)), 7);
+   }
+   // "%-8lld".
+   GreRow& number(std::int64_t v) noexcept {
+      char digits[20];
+      const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+      return left(std::string_view(digits, static_cast<std::size_t>(end - digits)), 8);
+   }
+   GreRow& literal(char c) noexcept {
+      *at_++ = c;
+      return *this;
+   }
+   std::size_t size() const noexcept { return static_cast<std::size_t>(at_ - chars_); }
+   void appendTo(Pindle::String& rows) const { rows.append(chars_, at_); }
+
+private:
+   // Everything but the names: the addresses and numbers at their longest,
+   // the widest padding of each cell, the separators and the line feed.
+   static constexpr std::size_t fixedBytes = 2 * (15 + 20) + 14 + 14 + 2 * (2 + 8) + 20 + 7;
+
+   // Two names of 100 bytes fit.
+   char small_[384];
+   std::vector<char> large_;
+   char* chars_;
+   char* at_;
+};
+
 }  // namespace
 
 Pindle::String CliHelper::greTunnelTcamHeader() const {
@@ -63,9 +136,14 @@ Pindle::String CliHelper::greTunnelTcamEntries() const {
    const Velk::FapType fapType = oldestFap();
    const TcamActionRevision rev = tcamActionRevision(velkSystemStatus_.get(), fapRevProperties_);
    const AradIhpLifTable* lifs = lifShadow_.get();
+   const TunnelTerminationTcamTable* tcam = tunnelTerminationTcamShadow_.get();
+   // The entries the walk may show, each about as long as the first.
+   const std::size_t candidates =
+       tcam ? std::size_t{tcam->entriesPerBank()} *
+                  static_cast<std::size_t>(std::popcount(bankMap & ((1u << tcamBankCount) - 1)))
+            : 0;
    walkTcamEntries<TcamEntryType::gre>(
-       bankMap, tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(),
-       TcamEntryTest::none, fapType,
+       bankMap, tcam, tunnelTerminationTcamActionShadow_.get(), TcamEntryTest::none, fapType,
        [&](std::uint8_t, std::uint32_t index, const GreTcamEntry& e,
            const TcamActionBank& actions) {
           if (!e.valid) return;
@@ -76,24 +154,23 @@ Pindle::String CliHelper::greTunnelTcamEntries() const {
           }
           // Above the null index: the range exception leaves the view.
           const VelkLifIndex lifIndex(lif, greLifBank);
-          const char* overlay = "";
+          std::string_view overlay;
           AradLifEntry entry;
           if (lif != VelkLifIndex::null) {
              if (lifs) entry = lifs->lifEntry(lifIndex);
           }
           const auto rif = static_cast<std::uint16_t>((entry.dword0() >> 3) & 0xfff);
           if (lif != VelkLifIndex::null) {
-             overlay = rifIndexToVrfMap[ipTtInRifForFapType(rif, Velk::fapTypeJericho)].c_str();
+             overlay = rifIndexToVrfMap[ipTtInRifForFapType(rif, Velk::fapTypeJericho)];
           }
           const L3::VrfName& underlay = vrfIdToVrfNameMap[e.underlayVrfId];
-          // Two names of at most 100 bytes and bounded numbers fit.
-          char row[400];
-          const int n = std::snprintf(
-              row, sizeof row, "%-18s %-20s %-14s 0x%-7x %-8lld %-14s 0x%-7x\n",
-              e.source.stringValue().c_str(), e.destination.stringValue().c_str(), underlay.c_str(),
-              action, static_cast<long long>(entry.inLifData()), overlay, unsigned{rif});
-          if (n > 0)
-             rows.append(row, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof row - 1));
+          GreRow row(underlay.size() + overlay.size());
+          row.address(e.source, 18).literal(' ').address(e.destination, 20).literal(' ');
+          row.left(underlay, 14).literal(' ').hex(action).literal(' ');
+          row.number(static_cast<std::int64_t>(entry.inLifData())).literal(' ');
+          row.left(overlay, 14).literal(' ').hex(rif).literal('\n');
+          if (rows.empty()) rows.reserve(row.size() * candidates);
+          row.appendTo(rows);
        });
    return rows;
 }

@@ -13,14 +13,16 @@ Pindle::String CliHelper::vsiToVniTable() const {
 }
 
 Pindle::String CliHelper::vsiToVniTableGen3() const {
-   Pindle::String text;
-   if (!epniIsidShadow_) return text;
+   TextRows text;
+   if (!epniIsidShadow_) return {};
    // The table's size is asked again before every VSI, as the agent may grow it.
-   for (std::uint32_t vsi = 0; vsi < epniIsidShadow_->maxEntries(); ++vsi) {
-      if (auto vni = gen3VsiVni(vsi, epniIsidShadow_.ptr(), vlanToVniMapConfig_.ptr()))
+   for (std::uint32_t vsi = 0;; ++vsi) {
+      const auto [size, isidEntry] = epniIsidShadow_->sizeAndIsidEntry(vsi);
+      if (vsi >= size) break;
+      if (auto vni = gen3VsiVni(vsi, isidEntry, vlanToVniMapConfig_.ptr()))
          appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_.ptr()));
    }
-   return text;
+   return text.take();
 }
 
 }  // namespace Hardware::VelkTunnel

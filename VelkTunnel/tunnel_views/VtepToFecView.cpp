@@ -107,7 +107,7 @@ std::optional<Zonet::IpGenAddr> ipv6VtepFromShadow(ISemKeyVxlanVtep6Lsb lsbKey,
 }
 
 // Appends the row to text (the tables build one text, not a text per row).
-void vtepToFecEntryString(Pindle::String& text, Zonet::IpGenAddr vtepIp, std::uint32_t inLifIndex,
+void vtepToFecEntryString(TextRows& text, Zonet::IpGenAddr vtepIp, std::uint32_t inLifIndex,
                           const AradIhpLifTable* lifShadow, const Velk::Status* status) {
    VELK_TRACE(7, "vtepToFecEntryString"
                      << " vtepIp : " << vtepIp << " inLifIndex : " << inLifIndex);
@@ -129,8 +129,7 @@ void vtepToFecEntryString(Pindle::String& text, Zonet::IpGenAddr vtepIp, std::ui
                      << " fec : " << fec);
    // "%42s | %7d ", "| %6d |", " %8d |", then on Jericho " %11d | %12d |"
    // (orientation, profile) or else "      -      | %12d |", then " %8s\n".
-   RowText(text)
-       .text(vtepIp.stringValue(), 42)
+   text.text(vtepIp.stringValue(), 42)
        .literal(" | ")
        .number(fec, 7)
        .literal(" | ")
@@ -138,8 +137,7 @@ void vtepToFecEntryString(Pindle::String& text, Zonet::IpGenAddr vtepIp, std::ui
        .literal(" | ");
    if (fapType == Velk::fapTypeJericho) {
       const std::uint64_t profile = semBits(dword0, 3, 4);
-      RowText(text)
-          .number(semBits(dword0, 11, 18), 8)
+      text.number(semBits(dword0, 11, 18), 8)
           .literal(" | ")
           .number(semBits(dword0, 0, 1), 11)
           .literal(" | ")
@@ -147,14 +145,13 @@ void vtepToFecEntryString(Pindle::String& text, Zonet::IpGenAddr vtepIp, std::ui
           .literal(" | ")
           .text(profile == 15 ? "enabled" : "disabled", 8);
    } else {
-      RowText(text)
-          .number(semBits(lif.dword4(), 0, 22), 8)
+      text.number(semBits(lif.dword4(), 0, 22), 8)
           .literal(" |      -      | ")
           .number(semBits(dword0, 49, 8), 12)
           .literal(" | ")
           .text(semBits(dword0, 40, 1) ? "enabled" : "disabled", 8);
    }
-   text.push_back('\n');
+   text.literal("\n");
 }
 
 }  // namespace
@@ -175,7 +172,7 @@ Pindle::String CliHelper::vtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const {
 
 Pindle::String CliHelper::ipv4VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const {
    const std::uint32_t address = vtepIp.v4Addr().value();
-   Pindle::String text;
+   TextRows text;
    semWalk<ISemKeyVxlanVtep>(
        semShadow_, semKeyType::isemVxlanVtep, {SemWalkFap::firstFap, vtepKeyPrefix},
        [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId, const SemPayload& payload,
@@ -185,12 +182,12 @@ Pindle::String CliHelper::ipv4VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) con
                                lifShadow_.ptr(), velkSystemStatus_.ptr());
           return false;
        });
-   return text;
+   return text.take();
 }
 
 Pindle::String CliHelper::ipv6VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) const {
    HighParts highParts(semShadow_);
-   Pindle::String text;
+   TextRows text;
    semWalk<ISemKeyVxlanVtep6Lsb>(semShadow_, semKeyType::isemVxlanVtep6Lsb, {},
                                  [&](const ISemKeyVxlanVtep6Lsb& key, TolmAccel::FapId fap,
                                      const SemPayload& payload, const TolmAccel::Fapmask&) {
@@ -201,7 +198,7 @@ Pindle::String CliHelper::ipv6VtepToFecEntry(const Zonet::IpGenAddr& vtepIp) con
                                                          lifShadow_.ptr(), velkSystemStatus_.ptr());
                                     return false;
                                  });
-   return text;
+   return text.take();
 }
 
 Pindle::String CliHelper::vtepToFecTable() const {
@@ -213,7 +210,7 @@ Pindle::String CliHelper::vtepToFecTable() const {
 }
 
 Pindle::String CliHelper::ipv4VtepToFecTable() const {
-   Pindle::String text;
+   TextRows text;
    semWalk<ISemKeyVxlanVtep>(semShadow_, semKeyType::isemVxlanVtep,
                              {SemWalkFap::firstFap, vtepKeyPrefix},
                              [&](const ISemKeyVxlanVtep& key, TolmAccel::FapId,
@@ -222,13 +219,13 @@ Pindle::String CliHelper::ipv4VtepToFecTable() const {
                                                      ISemPayloadFecAndLif(payload).inLif(),
                                                      lifShadow_.ptr(), velkSystemStatus_.ptr());
                              });
-   return text;
+   return text.take();
 }
 
 Pindle::String CliHelper::ipv6VtepToFecTable() const {
    VELK_TRACE(0, "ipv6VtepToFecTable");
    HighParts highParts(semShadow_);
-   Pindle::String text;
+   TextRows text;
    semWalk<ISemKeyVxlanVtep6Lsb>(
        semShadow_, semKeyType::isemVxlanVtep6Lsb, {},
        [&](const ISemKeyVxlanVtep6Lsb& key, TolmAccel::FapId fap, const SemPayload& payload,
@@ -237,7 +234,7 @@ Pindle::String CliHelper::ipv6VtepToFecTable() const {
              vtepToFecEntryString(text, *address, semPayloadBasic(payload).result(),
                                   lifShadow_.ptr(), velkSystemStatus_.ptr());
        });
-   return text;
+   return text.take();
 }
 
 }  // namespace Hardware::VelkTunnel

@@ -43,16 +43,15 @@ std::optional<std::uint16_t> vniEntryVsi(const SemPayload& payload, Velk::FapTyp
 }
 
 // " %11s | %4d\n": VNI text, VSI.
-void appendVniToVsiRow(Pindle::String& text, const std::string& vni, std::uint16_t vsi) {
-   RowText(text).literal(" ").text(vni, 11).literal(" | ").number(vsi, 4).literal("\n");
+void appendVniToVsiRow(TextRows& text, const VniText& vni, std::uint16_t vsi) {
+   text.literal(" ").text(vni, 11).literal(" | ").number(vsi, 4).literal("\n");
 }
 
 // " %5u | %2u | %11s | %14u\n": VSI, VLAN domain, VNI text, out-LIF profile.
-void appendGen4Row(Pindle::String& text, std::uint32_t vsi, std::uint32_t vlanDomain,
+void appendGen4Row(TextRows& text, std::uint32_t vsi, std::uint32_t vlanDomain,
                    const EsemPayloadEtpsL2FodoVlans& payload,
                    const VxlanController::Config* config) {
-   RowText(text)
-       .literal(" ")
+   text.literal(" ")
        .number(vsi, 5)
        .literal(" | ")
        .number(vlanDomain, 2)
@@ -87,19 +86,18 @@ Pindle::String CliHelper::vsiToVniHeader() const {
 
 Pindle::String CliHelper::vniToVsiEntry(std::uint32_t vni) const {
    const Velk::FapType fapType = oldestFap();
-   Pindle::String text;
+   TextRows text;
    // The first entry of the VNI decides, even when its in-LIF gives no VSI.
    semWalk<ISemKeyVxlanVni>(semShadow_, semKeyType::isemVxlanVni, vniWalk,
                             [&](const ISemKeyVxlanVni& key, TolmAccel::FapId,
                                 const SemPayload& payload, const TolmAccel::Fapmask&) {
                                if (key.vni() != vni) return true;
-                               const std::string vniCell =
-                                   vniText(vni, vxlanControllerConfig_.ptr());
+                               const VniText vniCell = vniText(vni, vxlanControllerConfig_.ptr());
                                if (auto vsi = vniEntryVsi(payload, fapType, lifShadow_.ptr()))
                                   appendVniToVsiRow(text, vniCell, *vsi);
                                return false;
                             });
-   return text;
+   return text.take();
 }
 
 Pindle::String CliHelper::vniToVsiTable() const {
@@ -114,23 +112,23 @@ Pindle::String CliHelper::vniToVsiTable() const {
    // By VNI, then VSI, as numbers; a pair met twice shows once.
    std::sort(pairs.begin(), pairs.end());
    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-   Pindle::String text;
+   TextRows text;
    for (const auto& [vni, vsi] : pairs)
       appendVniToVsiRow(text, vniText(vni, vxlanControllerConfig_.ptr()), vsi);
-   return text;
+   return text.take();
 }
 
 Pindle::String CliHelper::vsiToVniEntryGen3(std::uint32_t vsi) const {
-   Pindle::String text;
+   TextRows text;
    // " %4d | %11s\n": VSI, VNI text (a VSI with a VNI lies in the ISID table).
    if (auto vni = gen3VsiVni(vsi, epniIsidShadow_.ptr(), vlanToVniMapConfig_.ptr()))
       appendGen3Row(text, vsi, vniText(*vni, vxlanControllerConfig_.ptr()));
-   return text;
+   return text.take();
 }
 
 Pindle::String CliHelper::vsiToVniEntryGen4(std::uint32_t vsi) const {
    const SemShadowTableReader::Ptr reader = semReader(semShadow_, semKeyType::esemCvidVdFodo);
-   Pindle::String text;
+   TextRows text;
    for (const std::uint32_t domain : NameTables::vlanDomainList) {
       // C-VID 0; the VSI's low 18 bits and the domain's low 9 bits.
       const std::uint64_t value =
@@ -143,7 +141,7 @@ Pindle::String CliHelper::vsiToVniEntryGen4(std::uint32_t vsi) const {
       appendGen4Row(text, vsi, domain, EsemPayloadEtpsL2FodoVlans(payload),
                     vxlanControllerConfig_.ptr());
    }
-   return text;
+   return text.take();
 }
 
 Pindle::String CliHelper::vsiToVniEntry(std::uint32_t vsi) const {
@@ -151,7 +149,7 @@ Pindle::String CliHelper::vsiToVniEntry(std::uint32_t vsi) const {
 }
 
 Pindle::String CliHelper::vsiToVniTableGen4() const {
-   Pindle::String text;
+   TextRows text;
    semWalk<ESemKeyCvidVdFodo>(
        semShadow_, semKeyType::esemCvidVdFodo, {SemWalkFap::allFapsOnly, std::nullopt},
        [&](const ESemKeyCvidVdFodo& key, TolmAccel::FapId, const SemPayload& payload,
@@ -160,7 +158,7 @@ Pindle::String CliHelper::vsiToVniTableGen4() const {
           appendGen4Row(text, key.vsi(), key.vlanDomain(), EsemPayloadEtpsL2FodoVlans(payload),
                         vxlanControllerConfig_.ptr());
        });
-   return text;
+   return text.take();
 }
 
 }  // namespace Hardware::VelkTunnel

@@ -1,17 +1,23 @@
 #include "Lab.h"
 
+#include <sstream>
+
 #include "LabParts.h"
 
 namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {
-    &velkSystemStatusPart,  &mdbStatusPart,        &globalTpidProfileConfigPart,
-    &subIntfConfigDirPart,  &subIntfStatusDirPart, &ethLagIntfStatusDirPart,
-    &vlanDomainStatusPart,  &bridgingConfigPart,   &subIntfOutLifStatusPart,
-    &tcamSharingConfigPart, &tcamGrantStatusPart,  &vxlanControllerConfigPart,
-    &vlanToVniMapConfigPart};
+const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
+                                &globalTpidProfileConfigPart, &subIntfConfigDirPart,
+                                &subIntfStatusDirPart,        &ethLagIntfStatusDirPart,
+                                &vlanDomainStatusPart,        &bridgingConfigPart,
+                                &subIntfOutLifStatusPart,     &tcamSharingConfigPart,
+                                &tcamGrantStatusPart,         &vxlanControllerConfigPart,
+                                &vlanToVniMapConfigPart,      &routingHwRouteStatusPart,
+                                &vrfToRifIndexMapConfigPart,  &srv6EndpointConfigPart,
+                                &sidToSoidMapConfigPart,      &counterEngineStatusPart,
+                                &srv6CountersTablePart};
 
 }  // namespace
 
@@ -25,9 +31,10 @@ Lab makeLab(const LabSpec& spec) {
 
 void writeStateFile(const Lab& lab, std::ostream& out) {
    out << "{\n  \"description\": \"The " << lab.spec.name << " lab of velk-lab\"";
+   // A section the lab has no object for is left out: the reader gives a null handle.
    for (const LabPart* p : parts) {
-      out << ",\n  \"" << p->name << "\": ";
-      if (!p->writeState(lab, out)) out << "null";
+      std::ostringstream value;
+      if (p->writeState(lab, value)) out << ",\n  \"" << p->name << "\": " << value.str();
    }
    out << "\n}\n";
 }

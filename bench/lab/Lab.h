@@ -15,17 +15,23 @@
 #include <vector>
 
 #include "Bridging/Config.h"
+#include "Hardware/Velk/CounterEngineStatus.h"
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
+#include "Hardware/Velk/Srv6EndpointCountersHwKeyMapTable.h"
 #include "Hardware/Velk/Status.h"
 #include "Hardware/Velk/SubIntfOutLifStatus.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
+#include "Hardware/Velk/VrfToRifIndexMapConfig.h"
 #include "Hardware/VelkTunnel/TcamSharingConfig.h"
 #include "Interface/EthLagIntfStatusDir.h"
 #include "Interface/SubIntfConfigDir.h"
 #include "Interface/SubIntfStatusDir.h"
+#include "Krell/Oxa/OxaPdSrv6EndpointConfig.h"
 #include "LabSpec.h"
+#include "Routing/Hardware/RouteStatus.h"
+#include "Srv6/EndpointCountersTable.h"
 #include "VelkTcam/GrantStatus.h"
 #include "VxlanController/Config.h"
 
@@ -49,6 +55,14 @@ struct Lab {
    VelkTcam::GrantStatus::Ptr tcamGrantStatus;
    VxlanController::Config::Ptr vxlanControllerConfig;
    Hardware::Velk::VlanToVniMapConfig::Ptr vlanToVniMapConfig;
+   // The GRE view's VRFs (LabGre.cpp).
+   Routing::Hardware::RouteStatus::Ptr routingHwRouteStatus;
+   Hardware::Velk::VrfToRifIndexMapConfig::Ptr vrfToRifIndexMapConfig;
+   // The SRv6 endpoint objects, all four made together (LabSrv6.cpp).
+   Krell::Oxa::OxaPdSrv6EndpointConfig::Ptr srv6EndpointConfig;
+   Hardware::Velk::Srv6EndpointCountersHwKeyMapTable::Ptr sidToSoidMapConfig;
+   Hardware::Velk::CounterEngineStatus::Ptr counterEngineStatus;
+   Srv6::EndpointCountersTable::Ptr srv6CountersTable;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;
@@ -59,7 +73,8 @@ struct LabPart {
    // The state file's section and the construction parameter's name.
    const char* name;
    void (*make)(const LabSpec&, Lab&);
-   // Writes the section's JSON value; false when the lab has no such object.
+   // Writes the section's JSON value; false (writing nothing) when the lab has
+   // no such object, whose section the state file then leaves out.
    bool (*writeState)(const Lab&, std::ostream&);
 };
 

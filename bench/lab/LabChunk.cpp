@@ -13,9 +13,12 @@
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
+#include "LabGre.h"
 #include "LabParts.h"
+#include "LabSrv6.h"
 #include "LabSubIntfModel.h"
 #include "LabTunnel.h"
+#include "LabVrfInLifs.h"
 #include "LabVxlan.h"
 
 namespace velklab {
@@ -33,9 +36,12 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    }
    vxlanInLifsIs(spec, inLifs);
    tunnelInLifsIs(spec, inLifs);
+   vrfInLifsIs(spec, inLifs);
+   greInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
    layOutTunnelTcam(spec, chunk);
+   layOutGreTcam(spec, chunk);
    if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
    if (spec.ppmcEntriesPerFap) {
@@ -87,6 +93,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    }
    vxlanSemEntriesIs(spec, region);
    tunnelSemEntriesIs(spec, region);
+   addSrv6IsemEntries(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

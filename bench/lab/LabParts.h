@@ -19,6 +19,12 @@ extern const LabPart tcamSharingConfigPart;        // LabLabelSharing.cpp
 extern const LabPart tcamGrantStatusPart;          // LabTcam.cpp
 extern const LabPart vxlanControllerConfigPart;    // LabVxlan.cpp
 extern const LabPart vlanToVniMapConfigPart;       // LabVxlan.cpp
+extern const LabPart routingHwRouteStatusPart;     // LabGre.cpp
+extern const LabPart vrfToRifIndexMapConfigPart;   // LabGre.cpp
+extern const LabPart srv6EndpointConfigPart;       // LabSrv6.cpp
+extern const LabPart sidToSoidMapConfigPart;       // LabSrv6.cpp
+extern const LabPart counterEngineStatusPart;      // LabSrv6.cpp
+extern const LabPart srv6CountersTablePart;        // LabSrv6.cpp
 
 // The label-sharing requests' sub-interfaces and their ports' VLAN domains,
 // added to the objects subIntfConfigDirPart makes (LabLabelSharing.cpp).

@@ -56,11 +56,29 @@ struct LabSpec {
    std::uint32_t mrouteEntries = 0;
    std::uint32_t decapGroups = 0;
    std::uint32_t decapTcamEntriesPerBank = 0;
+   // The SRv6 endpoint views (LabSrv6.h): configured SIDs with counters,
+   // type-8 TCAM entries in each of the 12 banks (instead of the entries of
+   // tcamEntriesPerBank), uSID exact-match entries. Not in the full lab.
+   std::uint32_t srv6Sids = 0;
+   std::uint32_t srv6TcamEntriesPerBank = 0;
+   std::uint32_t srv6IsemEntries = 0;
 
    // showLabelSharingPpmcL2Shadow: the "ppmc" table on FAPs 0 up to ppmcFaps - 1,
    // every entry of each FAP's array valid.
    std::uint32_t ppmcFaps = 2;
    std::uint32_t ppmcEntriesPerFap = 0;
+
+   // Parts that take tables other views fill in the full lab: 0 there and in
+   // the small lab; their benchmarks build labs of their own (LabVrfInLifs.h,
+   // LabGre.h).
+   // vrfSelectionInLif: VRF-selection in-LIFs spread over the first
+   // inLifsPerBank indexes of bank 3, decoys at the other indexes.
+   std::uint32_t vrfSelectionInLifs = 0;
+   // greTunnelTcamEntries: GRE entries in every bank of the tunnel-termination
+   // TCAM, granted to database 70 (not with tcamEntriesPerBank), their in-LIFs
+   // the first of bank 3, over greVrfs VRFs.
+   std::uint32_t greEntriesPerBank = 0;
+   std::uint32_t greVrfs = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

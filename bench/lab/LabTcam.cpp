@@ -1,10 +1,13 @@
-// The TCAM views' objects: the grants of databases 140 and 175 over all 12
-// banks, and the two TCAMs with their actions in the chunk.
+// The TCAM views' objects: the grants of databases 140 and 175 (70 for the
+// GRE entries of LabGre.h, 140 alone for the decapsulation groups of
+// LabTunnel.h) over all 12 banks, and the two TCAMs with their actions in the
+// chunk.
 #include "LabTcam.h"
 
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
 #include "Hardware/VelkTunnel/TcamActionTableWriter.h"
 #include "LabParts.h"
+#include "LabSrv6.h"
 
 namespace velklab {
 
@@ -18,10 +21,19 @@ constexpr std::uint8_t bankCount = 12;
 constexpr std::uint32_t j2Offset = 3 * 3 * 0x8000;
 
 void makeGrants(const LabSpec& spec, Lab& lab) {
-   if (!spec.tcamEntriesPerBank && !spec.decapTcamEntriesPerBank) return;
+   if (!spec.tcamEntriesPerBank && !spec.greEntriesPerBank && !spec.srv6TcamEntriesPerBank &&
+       !spec.decapTcamEntriesPerBank)
+      return;
    auto grants = Pindle::make<VelkTcam::GrantStatus>();
-   grants->grantIs({2046, 140}, {allBanks});
-   if (spec.tcamEntriesPerBank) grants->grantIs({2046, 175}, {allBanks});
+   // The decapsulation groups' entries (LabTunnel.h) need database 140 only.
+   if (spec.tcamEntriesPerBank || spec.srv6TcamEntriesPerBank || spec.decapTcamEntriesPerBank) {
+      grants->grantIs({2046, 140}, {allBanks});
+   }
+   if (spec.tcamEntriesPerBank || spec.srv6TcamEntriesPerBank) {
+      grants->grantIs({2046, 175}, {allBanks});
+   }
+   // The GRE entries' database (LabGre.h).
+   if (spec.greEntriesPerBank) grants->grantIs({2046, 70}, {allBanks});
    lab.tcamGrantStatus = grants;
 }
 
@@ -87,6 +99,7 @@ std::uint32_t vrfLabAction(std::uint16_t bank, std::uint32_t index) {
 }
 
 void layOutTcams(const LabSpec& spec, ShadowChunkWriter& chunk) {
+   layOutSrv6Tcam(spec, chunk);
    const std::uint32_t n = spec.tcamEntriesPerBank;
    if (!n) return;
    TunnelTerminationTcamTableWriter tcam(n);

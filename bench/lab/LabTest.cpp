@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Gantry/PosixShmManager.h"
 #include "Hardware/VelkTunnel/SemShadowTableReader.h"
 #include "LabEntries.h"
+#include "LabGre.h"
 #include "LabSubIntfModel.h"
 #include "PublishedLab.h"
 #include "TolmShadowLib/EmTableIteratorConst.h"
@@ -118,6 +121,37 @@ TEST_P(LabReadBack, SubIntfConfigRankIsNameOrder) {
                                        Zonet::IntfId(velklab::subIntfName(byRank[r]))),
                 0);
    }
+}
+
+// Every GRE entry's action decodes to its own in-LIF: the rows carry each
+// in-LIF's data and the VRFs of its underlay id and RIF.
+TEST(GreLab, EveryEntryShowsItsInLif) {
+   LabSpec spec;
+   spec.name = "gre";
+   spec.greEntriesPerBank = 3;
+   spec.greVrfs = 5;
+   spec.inLifBanks = {};
+   spec.inLifsPerBank = velklab::greLabEntries(spec);
+   const velklab::PublishedLab published(spec);
+   velktest::Params p;
+   p.name = published.name();
+   p.gantry = Pindle::make<Gantry::PosixShmGantryManager>();
+   p.velkSystemStatus = published.lab().velkSystemStatus;
+   p.mdbStatus = published.lab().mdbStatus;
+   p.tcamGrantStatus = published.lab().tcamGrantStatus;
+   p.routingHwRouteStatus = published.lab().routingHwRouteStatus;
+   p.vrfToRifIndexMapConfig = published.lab().vrfToRifIndexMapConfig;
+   const auto entity = p.create();
+   ASSERT_TRUE(entity->doInit());
+   std::istringstream rows(entity->greTunnelTcamEntries());
+   std::uint32_t k = 0;
+   for (std::string source, destination, underlay, lif, data, overlay, rif;
+        rows >> source >> destination >> underlay >> lif >> data >> overlay >> rif; ++k) {
+      EXPECT_EQ(data, std::to_string(velklab::greLabData(k))) << "entry " << k;
+      EXPECT_EQ(underlay, velklab::greVrfName(k % spec.greVrfs)) << "entry " << k;
+      EXPECT_EQ(overlay, velklab::greVrfName(velklab::greLabRif(spec, k))) << "entry " << k;
+   }
+   EXPECT_EQ(k, velklab::greLabEntries(spec));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lab, LabReadBack, testing::Values(velklab::smallLab(), velklab::fullLab()),

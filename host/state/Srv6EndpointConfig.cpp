@@ -4,27 +4,17 @@
 #include "Krell/CorruptionRule.h"
 #include "Krell/Oxa/OxaPdSrv6EndpointConfig.h"
 #include "state/JsonNode.h"
+#include "state/KrellCorruption.h"
 #include "state/Values.h"
 
 namespace velkshow {
-
-namespace {
-
-Krell::Corruption readCorruption(const JsonNode& n) {
-   const std::string s = n.string();
-   if (s == "value") return Krell::Corruption::value;
-   if (s == "link") return Krell::Corruption::link;
-   n.fail("expected \"value\" (a read by key meets it) or \"link\" (a walk meets it)");
-}
-
-}  // namespace
 
 Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& n) {
    n.object({"sidTable"});
    auto config = Pindle::make<Krell::Oxa::OxaPdSrv6EndpointConfig>();
    if (!n.has("sidTable")) return config;
    forEachElement(n["sidTable"], [&](const JsonNode& e) {
-      e.object({"sid", "endBehavior", "flavors", "corrupt"});
+      e.object({"sid", "endBehavior", "flavors", "vrfId", "fecId", "corrupt"});
       e.require("sid");
       const Zonet::Ip6Prefix sid = readIp6Prefix(e["sid"]);
       // The writer's own find: an unmarked table, so it cannot raise.
@@ -34,9 +24,10 @@ Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& n) {
          sidConfig.endBehavior = static_cast<std::uint8_t>(e["endBehavior"].number(255));
       }
       if (e.has("flavors")) sidConfig.flavors = static_cast<std::uint8_t>(e["flavors"].number(255));
-      const Krell::Corruption corruption =
-          e.has("corrupt") ? readCorruption(e["corrupt"]) : Krell::Corruption::none;
-      config->sidTableIs(sid, sidConfig, corruption);
+      if (e.has("vrfId"))
+         sidConfig.vrfId = static_cast<std::uint32_t>(e["vrfId"].number(0xffffffff));
+      if (e.has("fecId")) sidConfig.fecId = e["fecId"].number(~std::uint64_t{0});
+      config->sidTableIs(sid, sidConfig, readKrellCorruption(e));
    });
    return config;
 }
@@ -49,8 +40,12 @@ nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object) {
    nlohmann::json entries = nlohmann::json::array();
    Krell::walkKeys(table, [&](const Zonet::Ip6Prefix& sid) {
       const Krell::Oxa::Srv6SidConfig c = Krell::readByKey(table, sid);
-      entries.push_back(
-          {{"sid", sid.stringValue()}, {"endBehavior", c.endBehavior}, {"flavors", c.flavors}});
+      nlohmann::json entry = {
+          {"sid", sid.stringValue()}, {"endBehavior", c.endBehavior}, {"flavors", c.flavors}};
+      // The FEC and VRF ids only where set, as most SIDs carry one or neither.
+      if (c.vrfId) entry["vrfId"] = c.vrfId;
+      if (c.fecId) entry["fecId"] = c.fecId;
+      entries.push_back(std::move(entry));
       return true;
    });
    return {{"sidTable", std::move(entries)},

@@ -21,6 +21,12 @@ Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& node);
 nlohmann::json showBridgingConfig(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readSrv6EndpointConfig(const JsonNode& node);
 nlohmann::json showSrv6EndpointConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSidToSoidMapConfig(const JsonNode& node);
+nlohmann::json showSidToSoidMapConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readCounterEngineStatus(const JsonNode& node);
+nlohmann::json showCounterEngineStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readSrv6CountersTable(const JsonNode& node);
+nlohmann::json showSrv6CountersTable(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readIntfVlanIdTable(const JsonNode& node);
 nlohmann::json showIntfVlanIdTable(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readTcamSharingConfig(const JsonNode& node);
@@ -76,6 +82,12 @@ constexpr StateObject objects[] = {
     {"bridgingConfig", "Bridging::Config", readBridgingConfig, showBridgingConfig},
     {"srv6EndpointConfig", "Krell::Oxa::OxaPdSrv6EndpointConfig", readSrv6EndpointConfig,
      showSrv6EndpointConfig},
+    {"sidToSoidMapConfig", "Hardware::Velk::Srv6EndpointCountersHwKeyMapTable",
+     readSidToSoidMapConfig, showSidToSoidMapConfig},
+    {"counterEngineStatus", "Hardware::Velk::CounterEngineStatus", readCounterEngineStatus,
+     showCounterEngineStatus},
+    {"srv6CountersTable", "Srv6::EndpointCountersTable", readSrv6CountersTable,
+     showSrv6CountersTable},
     {"intfVlanIdTable", "IntfVlanId::Table", readIntfVlanIdTable, showIntfVlanIdTable},
     {"tcamSharingConfig", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
      showTcamSharingConfig},

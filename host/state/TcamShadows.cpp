@@ -8,6 +8,7 @@
 #include "Hardware/VelkTunnel/TcamActionTableWriter.h"
 #include "Zonet/Ip6Addr.h"
 #include "Zonet/IpAddr.h"
+#include "state/Values.h"
 
 namespace velkshow {
 
@@ -71,6 +72,7 @@ Hardware::VelkTunnel::TunnelTerminationTcamEntryState readTermEntry(const JsonNo
    if (e.has("destinationMask")) s.destinationMask = ipv4Of(e["destinationMask"]).value();
    if (e.has("prefixLength"))
       s.prefixLength = static_cast<std::uint8_t>(e["prefixLength"].number(128));
+   if (e.has("ip6Prefix")) s.ip6Prefix = readIp6Prefix(e["ip6Prefix"]);
    if (e.has("underlayVrfId")) {
       s.underlayVrfId = static_cast<std::uint32_t>(e["underlayVrfId"].number(0xffffffff));
    }
@@ -98,6 +100,8 @@ TermAction readTermAction(const JsonNode& e) {
    TermAction a;
    a.action = static_cast<std::uint32_t>(e["action"].number(0xffffffff));
    if (e.has("vxlan")) a.vxlan = boolOf(e["vxlan"]);
+   a.kind = byteOf(e, "kind");
+   a.dipIndexType = byteOf(e, "dipIndexType");
    return a;
 }
 
@@ -144,9 +148,9 @@ TcamTableState<Entry> readTable(const JsonNode& n, std::vector<std::string_view>
    return t;
 }
 
-template <class Writer, class Entry, class Put>
-std::vector<std::byte> layOut(const TcamTableState<Entry>& t, Put put) {
-   Writer w(t.entriesPerBank);
+template <class Writer, class Entry, class Put, class... WriterArgs>
+std::vector<std::byte> layOut(const TcamTableState<Entry>& t, Put put, WriterArgs... args) {
+   Writer w(t.entriesPerBank, args...);
    for (auto bank : t.banks) w.bankIs(static_cast<std::uint8_t>(bank));
    for (const auto& at : t.entries) put(w, at);
    return w.data();
@@ -161,12 +165,12 @@ TcamShadowState readTcamShadows(const JsonNode& n) {
           n[tcamShadowKeys[0]],
           {"kind", "valid", "label", "labelMask", "tos", "tosMask", "protocol", "protocolMask",
            "source", "sourceMask", "destination", "underlayVrfId", "destinationMask",
-           "prefixLength"},
+           "prefixLength", "ip6Prefix"},
           readTermEntry);
    }
    if (n.has(tcamShadowKeys[1])) {
-      s.tunnelTerminationAction =
-          readTable<TermAction>(n[tcamShadowKeys[1]], {"action", "vxlan"}, readTermAction);
+      s.tunnelTerminationAction = readTable<TermAction>(
+          n[tcamShadowKeys[1]], {"action", "vxlan", "kind", "dipIndexType"}, readTermAction);
    }
    if (n.has(tcamShadowKeys[2])) {
       s.ip6VrfSelectionTcam = readTable<Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry>(
@@ -196,7 +200,11 @@ void layOutTcamShadows(const TcamShadowState& s, Hardware::VelkTunnel::ShadowChu
       chunk.tableIs(tcamShadowTableNames[1],
                     layOut<TcamActionTableWriter>(
                         *s.tunnelTerminationAction, [](TcamActionTableWriter& w, const auto& at) {
-                           w.entryIs(at.bank, at.index, at.entry.action, at.entry.vxlan);
+                           w.recordIs(at.bank, at.index,
+                                      TcamActionRecord{.action = at.entry.action,
+                                                       .kind = at.entry.kind,
+                                                       .dipIndexType = at.entry.dipIndexType,
+                                                       .vxlanEntry = at.entry.vxlan});
                         }));
    }
    if (s.ip6VrfSelectionTcam) {

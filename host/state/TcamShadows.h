@@ -26,10 +26,13 @@ struct TcamTableState {
    std::vector<At> entries;
 };
 
-// A tunnel-termination action and its VXLAN-termination flag.
+// A tunnel-termination action: its value, its VXLAN-termination flag, and the
+// kind and DIP index type that the SRv6 endpoint entries read (0 when not given).
 struct TermAction {
    std::uint32_t action = 0;
    bool vxlan = false;
+   std::uint8_t kind = 0;
+   std::uint8_t dipIndexType = 0;
 };
 
 struct TcamShadowState {

@@ -274,6 +274,11 @@ NameKey nameKey(std::uint64_t v) noexcept {
 
 }  // namespace
 
+IntfNameOrder intfNameOrder(const IntfId& id) noexcept {
+   const NameKey k = nameKey(id.value());
+   return {k.hi, k.lo};
+}
+
 int compareIntfName(const IntfId& a, const IntfId& b) noexcept {
    if (a.value() == b.value()) return 0;
    auto c = nameKey(a.value()) <=> nameKey(b.value());

@@ -113,6 +113,16 @@ std::ostream& operator<<(std::ostream& os, const IntfId& id);
 // a comes first, zero for equal names. The empty id comes before every other.
 int compareIntfName(const IntfId& a, const IntfId& b) noexcept;
 
+// The name order as a value: a comes before b exactly when compareIntfName(a,
+// b) is negative, and the two compare equal exactly when it is zero. Made once
+// per id, it sorts many ids without taking each apart at every comparison.
+struct IntfNameOrder {
+   std::uint64_t hi = 0;
+   std::uint64_t lo = 0;
+   friend constexpr auto operator<=>(const IntfNameOrder&, const IntfNameOrder&) noexcept = default;
+};
+IntfNameOrder intfNameOrder(const IntfId& id) noexcept;
+
 // The parent of a sub-interface; any other interface itself.
 IntfId parentIntfIdIfSubIntf(const IntfId& id) noexcept;
 

@@ -2,7 +2,9 @@
 // collection read through field 263.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Gantry/MemoryGantryManager.h"
@@ -108,6 +110,63 @@ TEST_F(GlemPopulate, HigherSlotWinsAndEachRunStartsEmpty) {
    e->glemShadowIs(nullptr);
    EXPECT_EQ(populate(), 0);
    EXPECT_EQ(count(), 0u);
+}
+
+// A run after a run finds the collection as the slots give it, whatever
+// changed in between: the slots under the same shadow, or the collection by
+// hand. The shadow object's records follow the slots too.
+TEST(GlemPopulateAgain, FollowsEveryChangeSinceTheLastRun) {
+   using Pairs = std::vector<std::pair<FapGlobalOutlif, EmLocalOutlif>>;
+   const std::vector<EmEntry> first = {glemEntry(5, 3, 11), glemEntry(1, 1, 1)};
+   const Pairs asFirst = {{{3, 5}, {5, 11}}, {{1, 1}, {1, 1}}};
+   auto rebind = [](const std::vector<EmEntry>& slots) {
+      return [slots](CliHelper&, GlemTable& shadow) {
+         shadow.chunkIs(Pindle::make<Gantry::MemoryChunk>(emTableData(slots)));
+      };
+   };
+   const struct {
+      const char* what;
+      std::function<void(CliHelper&, GlemTable&)> change;
+      Pairs expected;
+   } cases[] = {
+       {"nothing", [](CliHelper&, GlemTable&) {}, asFirst},
+       {"a slot rewritten",
+        rebind({glemEntry(5, 3, 12), glemEntry(1, 1, 1)}),
+        {{{3, 5}, {5, 12}}, {{1, 1}, {1, 1}}}},
+       {"a slot fewer", rebind({glemEntry(5, 3, 11)}), {{{3, 5}, {5, 11}}}},
+       {"the same slots in another order",
+        rebind({glemEntry(1, 1, 1), glemEntry(5, 3, 11)}),
+        {{{1, 1}, {1, 1}}, {{3, 5}, {5, 11}}}},
+       {"a pair deleted by hand",
+        [](CliHelper& e, GlemTable&) {
+           e.glemTableDel({3, 5});
+        },
+        asFirst},
+       {"a pair changed by hand",
+        [](CliHelper& e, GlemTable&) {
+           e.glemTableIs({3, 5}, {5, 99});
+        },
+        asFirst},
+       {"a pair added by hand",
+        [](CliHelper& e, GlemTable&) {
+           e.glemTableIs({77, 7}, {7, 70});
+        },
+        asFirst},
+       {"every pair deleted", [](CliHelper& e, GlemTable&) { e.glemTableDelAll(); }, asFirst},
+   };
+   for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      CliHelper::Ptr e = velktest::Params().create();
+      const GlemTable::Ptr shadow = glemShadowOf(first);
+      e->glemShadowIs(shadow);
+      EXPECT_EQ(e->inspectField(nullptr, populateField, 10, nullptr, nullptr), 0);
+      c.change(*e, *shadow);
+      EXPECT_EQ(e->inspectField(nullptr, populateField, 10, nullptr, nullptr), 0);
+      Pairs pairs;
+      for (const auto& [k, v] : e->glemTable()) pairs.emplace_back(k, v);
+      EXPECT_EQ(pairs, c.expected);
+      for (const auto& [k, v] : c.expected) EXPECT_EQ(shadow->globalOutlif(v), k.globalOutlif);
+   }
 }
 
 // A GLEM shadow read from the chunk visits only the slots the chunk holds: a

@@ -260,6 +260,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "globalTpidProfileConfig": {"tpidInfo": [{"tpid": "0x88a8", "index": 2}]},
       "subIntfConfigDir": {}, "subIntfStatusDir": {}, "ethLagIntfStatusDir": {},
       "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
+      "sidToSoidMapConfig": {}, "counterEngineStatus": {}, "srv6CountersTable": {},
       "intfVlanIdTable": {}, "tcamSharingConfig": [], "tcamSharingConfigKite": [], "pmfInfo": {},
       "subIntfOutLifStatus": {}, "unmatchedSubIntfDefaultLifConfig": {},
       "defaultPortLifMapping": {},
@@ -315,7 +316,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");
    EXPECT_EQ(empty.object("velkSystemStatus"), nullptr);
-   EXPECT_EQ(state.object("counterEngineStatus"), nullptr);
+   EXPECT_EQ(state.object("evpnStatus"), nullptr);
 }
 
 // velk-show hands each object to the plug-in as the construction parameter

@@ -114,6 +114,34 @@ TEST(AradIhpLifTable, ShortEntriesReadZeroPastTheirEnd) {
    EXPECT_EQ(got, AradLifEntry(13, {vtep.dword0(), 0, 0, 0, 0}));
 }
 
+// A walk's bank reader gives what lifEntry gives, on whole, cut and
+// short-entry tables, and reports no entries where lifEntry finds none.
+TEST(AradIhpLifTable, BankReadsAsLifEntry) {
+   const AradIhpLifTableWriter lifs = sampleLifs();
+   Hardware::Velk::HwTableWriter shortEntries(16, 2);
+   const auto full = aradLifEntryBytes(vtep);
+   shortEntries.entryIs(3, 1, std::span(full).first(16));
+   struct Case {
+      const char* what;
+      AradIhpLifTable::Ptr table;
+      std::uint32_t bank3Entries;
+   } cases[] = {
+       {"whole", boundLifTable(lifs.data()), 8},
+       {"cut inside the last array", boundLifTable(lifs.data(), dataEnd(lifs) - 1), 0},
+       {"short entries", boundLifTable(shortEntries.data()), 2},
+       {"unbound", unboundLifTable(), 0},
+   };
+   for (const Case& c : cases) {
+      EXPECT_EQ(c.table->bank(3).entries(), c.bank3Entries) << c.what;
+      for (std::uint8_t b = 0; b < 5; ++b) {
+         const AradIhpLifTable::Bank bank = c.table->bank(b);
+         for (std::uint32_t i = 0; i < 10; ++i)
+            EXPECT_EQ(bank.lifEntry(i), c.table->lifEntry(VelkLifIndex(i, b)))
+                << c.what << ", bank " << unsigned{b} << ", index " << i;
+      }
+   }
+}
+
 TEST(AradIhpLifTableWriter, RejectsIndexesPastTheBank) {
    AradIhpLifTableWriter lifs(4);
    EXPECT_THROW(lifs.lifEntryIs(VelkLifIndex(4, 2), vni), std::out_of_range);

@@ -209,6 +209,12 @@ int sign(int v) {
    return (v > 0) - (v < 0);
 }
 
+// The sign of the comparison of the two ids' name-order values.
+int orderSign(const IntfId& a, const IntfId& b) {
+   const auto c = Zonet::intfNameOrder(a) <=> Zonet::intfNameOrder(b);
+   return (c > 0) - (c < 0);
+}
+
 TEST(ZonetIntfName, OrderIsNatural) {
    const std::vector<std::string> ordered = {
        "",
@@ -252,6 +258,7 @@ TEST(ZonetIntfName, OrderIsNatural) {
          int got = Zonet::compareIntfName(ids[i], ids[j]);
          EXPECT_EQ(sign(got), naturalCompare(ordered[i], ordered[j]));
          EXPECT_EQ(sign(got), -sign(Zonet::compareIntfName(ids[j], ids[i])));
+         EXPECT_EQ(sign(got), orderSign(ids[i], ids[j]));
       }
    }
 }
@@ -275,6 +282,7 @@ TEST(ZonetIntfName, RandomNamesAgreeWithNaturalOrder) {
          std::string a = ids[i].stringValue(), b = ids[j].stringValue();
          ASSERT_EQ(sign(Zonet::compareIntfName(ids[i], ids[j])), naturalCompare(a, b))
              << a << " vs " << b;
+         ASSERT_EQ(orderSign(ids[i], ids[j]), naturalCompare(a, b)) << a << " vs " << b;
       }
    }
 }
@@ -306,6 +314,8 @@ TEST(ZonetIntfName, RawValuesOrderByTheirNames) {
       for (const IntfId& b : ids) {
          ASSERT_EQ(sign(Zonet::compareIntfName(a, b)),
                    naturalCompare(a.stringValue(), b.stringValue()))
+             << std::hex << a.value() << " vs " << b.value();
+         ASSERT_EQ(orderSign(a, b), naturalCompare(a.stringValue(), b.stringValue()))
              << std::hex << a.value() << " vs " << b.value();
       }
    }

@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                 lif9Row + lif9Row +
                     "10.0.0.1           10.0.0.2                            0xc00d    4660     red "
                     "           0xa      \n"},
+        // Names longer than their columns are written whole, however long.
+        GreCase{"LongNamesWhole",
+                [](GreSwitch& s) {
+                   s.routes->vrfStatusIs(std::string(200, 'u'), {5});
+                   s.rifs->vrfToRifIndexMapIs(std::string(300, 'o'), 10);
+                   s.greIs(0, 0, base3 + lif9);
+                   s.lif9Is();
+                },
+                "10.0.0.1           10.0.0.2             " + std::string(200, 'u') +
+                    " 0xc00d    4660     " + std::string(300, 'o') + " 0xa      \n"},
         GreCase{"InvalidEntriesAreSkipped",
                 [](GreSwitch& s) {
                    auto e = greEntry(5);

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Hardware/VelkTunnel/RevisionedTable.h"
 
@@ -17,6 +20,25 @@ class AradEpniIsidTable : public RevisionedTable {
    // system-wide array, or for an unbound or malformed table.
    std::uint32_t isidEntry(std::uint32_t vsi) const noexcept {
       return entryWords<1>(Velk::systemWideFap, vsi)[0];
+   }
+
+   // maxEntries() and isidEntry(vsi) from one look at the table: for the walk
+   // over every VSI, which asks for the size again before each one.
+   struct SizeAndEntry {
+      std::uint32_t maxEntries = 0;
+      std::uint32_t vni = 0;
+      friend bool operator==(const SizeAndEntry&, const SizeAndEntry&) = default;
+   };
+   SizeAndEntry sizeAndIsidEntry(std::uint32_t vsi) const noexcept {
+      const Velk::HwEntryArray array = entryArray(Velk::systemWideFap);
+      // Without the system-wide array no VSI has a VNI, but the table may
+      // still have a size from its other arrays.
+      if (array.entries == 0) return {maxEntries(), 0};
+      std::array<std::byte, 4> raw;
+      array.read(vsi, raw);
+      std::uint32_t vni;
+      std::memcpy(&vni, raw.data(), sizeof vni);
+      return {array.entries, vni};
    }
 };
 

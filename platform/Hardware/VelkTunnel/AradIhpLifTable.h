@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "Hardware/Velk/HwTableBase.h"
 #include "Hardware/VelkTunnel/AradLifEntry.h"
 #include "Hardware/VelkTunnel/InLifCapacity.h"
 #include "Hardware/VelkTunnel/RevisionedTable.h"
@@ -30,6 +31,22 @@ class AradIhpLifTable : public RevisionedTable {
    // index the table lacks, or an unbound or malformed table. A table whose
    // entries are shorter than aradLifEntrySize reads zero past their end.
    AradLifEntry lifEntry(const VelkLifIndex& lif) const noexcept;
+
+   // One bank's entries, their place in the chunk checked once: what a walk
+   // over a bank reads through. Lives no longer than the call that made it.
+   class Bank {
+   public:
+      // 0 where lifEntry finds nothing; entries past it read as the empty entry.
+      std::uint32_t entries() const noexcept { return array_.entries; }
+      // As lifEntry at {index, the bank}.
+      AradLifEntry lifEntry(std::uint32_t index) const noexcept;
+
+   private:
+      friend class AradIhpLifTable;
+      explicit Bank(Velk::HwEntryArray array) noexcept : array_(array) {}
+      Velk::HwEntryArray array_;
+   };
+   Bank bank(AradLifBank bank) const noexcept { return Bank(entryArray(bank.value)); }
 
 private:
    InLifCapacity::PtrConst inLifCapacity_;

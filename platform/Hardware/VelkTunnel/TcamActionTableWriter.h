@@ -15,17 +15,34 @@ namespace Hardware::VelkTunnel {
 
 class TcamActionTableWriter {
 public:
-   explicit TcamActionTableWriter(std::uint32_t entriesPerBank)
-       : table_(TcamActionBank::recordSize, entriesPerBank) {}
+   // Records of TcamActionBank::recordSize bytes, or of shortEntrySize bytes
+   // holding the action only.
+   static constexpr std::uint32_t shortEntrySize = 4;
+
+   explicit TcamActionTableWriter(std::uint32_t entriesPerBank,
+                                  std::uint32_t entrySize = TcamActionBank::recordSize)
+       : table_(entrySize, entriesPerBank) {}
 
    std::uint32_t entriesPerBank() const noexcept { return table_.entriesPerFap(); }
    void bankIs(std::uint16_t bank) { table_.fapIs(bank); }
    // Throws std::out_of_range for an index at or past entriesPerBank.
-   // Sets the action and clears the VXLAN-termination flag.
+   // Sets the action with the other fields of its record clear.
    void actionIs(std::uint16_t bank, std::uint32_t index, std::uint32_t action) {
-      entryIs(bank, index, action, false);
+      recordIs(bank, index, TcamActionRecord{action});
    }
-   void entryIs(std::uint16_t bank, std::uint32_t index, std::uint32_t action, bool vxlanEntry);
+   // Sets the action and its VXLAN-termination flag.
+   void entryIs(std::uint16_t bank, std::uint32_t index, std::uint32_t action, bool vxlanEntry) {
+      recordIs(bank, index, TcamActionRecord{.action = action, .vxlanEntry = vxlanEntry});
+   }
+   // Sets the action with its kind and DIP index type.
+   void actionIs(std::uint16_t bank, std::uint32_t index, std::uint32_t action, std::uint8_t kind,
+                 std::uint8_t dipIndexType) {
+      recordIs(bank, index,
+               TcamActionRecord{.action = action, .kind = kind, .dipIndexType = dipIndexType});
+   }
+   // A writer of short entries takes only records whose other fields are clear
+   // (std::out_of_range otherwise).
+   void recordIs(std::uint16_t bank, std::uint32_t index, const TcamActionRecord& record);
 
    std::vector<std::byte> data() const { return table_.data(); }
    std::vector<std::byte> data(const Velk::HwTableHeader& header) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Zonet/Ip6Addr.h"
+#include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpAddr.h"
 
 namespace Hardware::VelkTunnel {
@@ -80,6 +81,15 @@ struct V6VrfSelectionTcamEntry {
    friend bool operator==(const V6VrfSelectionTcamEntry&, const V6VrfSelectionTcamEntry&) = default;
 };
 
+// Type 8: an SRv6 uSID block. A stored length above 128 reads as an invalid
+// entry with the default prefix.
+struct Srv6UsidTcamEntry {
+   bool valid = false;
+   Zonet::Ip6Prefix prefix;
+   std::uint8_t label = 0;
+   friend bool operator==(const Srv6UsidTcamEntry&, const Srv6UsidTcamEntry&) = default;
+};
+
 // The decoded entry of each type; each type adds its line.
 template <TcamEntryType T>
 struct TcamEntryOf;
@@ -106,6 +116,11 @@ struct TcamEntryOf<TcamEntryType::ipv4VrfSelection> {
 template <>
 struct TcamEntryOf<TcamEntryType::ipv6VrfSelection> {
    using type = V6VrfSelectionTcamEntry;
+};
+
+template <>
+struct TcamEntryOf<TcamEntryType::srv6Usid> {
+   using type = Srv6UsidTcamEntry;
 };
 
 }  // namespace Hardware::VelkTunnel

@@ -10,6 +10,7 @@
 #include "Hardware/VelkTunnel/AradTcamTable.h"
 #include "Hardware/VelkTunnel/TcamActionBank.h"
 #include "Hardware/VelkTunnel/TcamReadLog.h"
+#include "VelkTcam/GrantStatus.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -26,6 +27,13 @@ class TunnelTerminationActionTable : public AradTcamTable {
    std::uint32_t readShadow(std::uint8_t b, std::uint32_t index, bool,
                             Velk::FapType) const noexcept {
       return bank(b).action(index);
+   }
+   // The action with its kind and DIP index type; all 0 for a bank or index
+   // the table lacks. The flag, FAP type and database select the chip's
+   // layout, which is one for this shadow.
+   TunnelTerminationAction readAction(std::uint8_t b, std::uint32_t index, bool, Velk::FapType,
+                                      VelkTcam::Database) const noexcept {
+      return bank(b).fullAction(index);
    }
    // The action of an IPv4 entry.
    std::uint32_t readV4ShadowEntry(std::uint8_t b, std::uint32_t index, bool,

@@ -117,4 +117,19 @@ V6VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ip
    return e;
 }
 
+template <>
+Srv6UsidTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::srv6Usid>(
+    std::uint32_t index) const noexcept {
+   const auto r = record<R::ip6PrefixAt + 16>(index);
+   Srv6UsidTcamEntry e;
+   const std::uint8_t len = byteAt(r, R::ip6PrefixLenAt);
+   if (len > Zonet::Ip6Prefix::maxLen) return e;
+   e.valid = byteAt(r, R::validAt) != 0;
+   e.label = byteAt(r, R::labelAt);
+   Zonet::Ip6Addr::Bytes a;
+   for (std::uint32_t i = 0; i < a.size(); ++i) a[i] = byteAt(r, R::ip6PrefixAt + i);
+   e.prefix = Zonet::Ip6Prefix(Zonet::Ip6Addr(a), len);
+   return e;
+}
+
 }  // namespace Hardware::VelkTunnel

@@ -15,6 +15,8 @@
 //   +24 destination mask  32-bit little-endian word (IPv4 tunnel destination entries)
 //   +28 IPv6 destination  16 bytes, network byte order (IPv6 entries)
 //   +44 prefix length     of the IPv6 destination
+//   +45 prefix length     of the SRv6 uSID block
+//   +48 IPv6 prefix       16 bytes, network byte order (SRv6 uSID entries)
 //
 // A record shorter than what a decoding reads is zero past its end; a bank or
 // index the table lacks reads as the empty entry.
@@ -37,7 +39,7 @@ inline constexpr std::uint32_t kindAt = 0, validAt = 1, labelAt = 2, labelMaskAt
                                tosMaskAt = 5, protocolAt = 6, protocolMaskAt = 7, sourceAt = 8,
                                sourceMaskAt = 12, destinationAt = 16, underlayVrfIdAt = 20,
                                destinationMaskAt = 24, ip6DestinationAt = 28,
-                               ip6PrefixLengthAt = 44;
+                               ip6PrefixLengthAt = 44, ip6PrefixLenAt = 45, ip6PrefixAt = 48;
 // The record size the writer lays out; the other entry types use the room past
 // the fields above.
 inline constexpr std::uint32_t size = 64;
@@ -130,6 +132,9 @@ V4VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ip
     std::uint32_t index) const noexcept;
 template <>
 V6VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6VrfSelection>(
+    std::uint32_t index) const noexcept;
+template <>
+Srv6UsidTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::srv6Usid>(
     std::uint32_t index) const noexcept;
 
 }  // namespace Hardware::VelkTunnel

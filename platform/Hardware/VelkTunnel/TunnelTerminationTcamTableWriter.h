@@ -11,6 +11,7 @@
 #include "Hardware/Velk/HwTableWriter.h"
 #include "Hardware/VelkTunnel/TunnelTerminationTcamTable.h"
 #include "Zonet/Ip6Addr.h"
+#include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpAddr.h"
 
 namespace Hardware::VelkTunnel {
@@ -32,6 +33,7 @@ struct TunnelTerminationTcamEntryState {
    std::uint32_t destinationMask = 0;  // IPv4 tunnel destination entries
    Zonet::Ip6Addr destination6;        // IPv6 entries
    std::uint8_t prefixLength = 0;      // of destination6
+   Zonet::Ip6Prefix ip6Prefix;         // SRv6 uSID entries
    friend bool operator==(const TunnelTerminationTcamEntryState&,
                           const TunnelTerminationTcamEntryState&) = default;
 };

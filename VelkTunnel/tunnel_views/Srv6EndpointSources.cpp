@@ -1,0 +1,149 @@
+#include "VelkTunnel/tunnel_views/Srv6EndpointSources.h"
+
+#include <charconv>
+#include <iterator>
+#include <string>
+
+#include "Hardware/VelkTunnel/SemKeys.h"
+#include "Hardware/VelkTunnel/SemPayload.h"
+#include "Krell/CorruptionRule.h"
+#include "VelkTunnel/Cli/LifIndex.h"
+#include "VelkTunnel/Cli/SemAccess.h"
+#include "VelkTunnel/tunnel_views/TcamGrantWalk.h"
+
+namespace Hardware::VelkTunnel {
+
+namespace {
+
+constexpr AradLifBank srv6LifBank = 3;
+constexpr std::uint8_t forwardingActionKind = 2;
+
+struct BehaviorTexts {
+   const char* behavior;
+   const char* prefix;  // of the FEC or VRF id; null for "N/A"
+   bool fec;
+};
+
+BehaviorTexts behaviorTexts(std::uint8_t code) noexcept {
+   switch (code) {
+      case 1:
+         return {"END", nullptr, false};
+      case 2:
+         return {"END.X", "FEC", true};
+      case 3:
+         return {"END.DX4", "FEC", true};
+      case 4:
+         return {"END.DX6", "FEC", true};
+      case 5:
+         return {"END.DT4", "VRF", false};
+      case 6:
+         return {"END.DT6", "VRF", false};
+      default:
+         return {"Unknown", nullptr, false};
+   }
+}
+
+// Bits 41 to 48 of the in-LIF's first data word; 0 without a LIF.
+std::uint8_t inLifProfile(const AradIhpLifTable* lifs, std::uint32_t lifIndex) {
+   if (!lifs || lifIndex >= VelkLifIndex::null) return 0;
+   const AradLifEntry entry = lifs->lifEntry(VelkLifIndex(lifIndex, srv6LifBank));
+   return static_cast<std::uint8_t>(entry.dword0() >> 41);
+}
+
+}  // namespace
+
+Zonet::Ip6Prefix srv6UsidBlock(const Zonet::Ip6Prefix& sid) {
+   return Zonet::Ip6Prefix(sid.address(), 32);
+}
+
+std::uint16_t srv6UsidNode(const Zonet::Ip6Prefix& sid) noexcept {
+   const auto& b = sid.address().bytes();
+   return static_cast<std::uint16_t>(b[4] << 8 | b[5]);
+}
+
+const Srv6EndpointUsidTcamEntry* Srv6BlockRecords::find(const Zonet::Ip6Prefix& block) {
+   if (at_ != map_.begin() && block < std::prev(at_)->first) {
+      const auto i = map_.find(block);
+      return i == map_.end() ? nullptr : &i->second;
+   }
+   while (at_ != map_.end() && at_->first < block) ++at_;
+   if (at_ == map_.end() || at_->first != block) return nullptr;
+   return &at_->second;
+}
+
+void findSrv6EndpointInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
+                          const Krell::Oxa::OxaPdSrv6EndpointConfig* config,
+                          Srv6EndpointMap& endpoints) {
+   if (!config) return;
+   const auto& table = config->sidTable();
+   Krell::walkKeys(table, [&](const Zonet::Ip6Prefix& key) {
+      if (singleSid && !key.isEq(sid)) return true;
+      const Krell::Oxa::Srv6SidConfig c = Krell::readByKey(table, key);
+      Srv6EndpointUsidEntry e(key);
+      e.flavors = Srv6::EndBehaviorFlavors(c.flavors);
+      const BehaviorTexts t = behaviorTexts(c.endBehavior);
+      e.behavior = t.behavior;
+      if (!t.prefix) {
+         e.additionalInfo = "N/A";
+      } else {
+         char text[24] = {t.prefix[0], t.prefix[1], t.prefix[2]};
+         const auto end = t.fec ? std::to_chars(text + 3, text + sizeof text, c.fecId).ptr
+                                : std::to_chars(text + 3, text + sizeof text, c.vrfId).ptr;
+         e.additionalInfo.assign(text, end);
+      }
+      // Tables are mostly written in SID order: the end is the usual place.
+      endpoints.insert_or_assign(endpoints.end(), key, std::move(e));
+      return !singleSid;
+   });
+}
+
+void findSrv6EndpointTcamInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
+                              Srv6EndpointTcamMap& entries, const VelkTcam::GrantStatus* grants,
+                              const TunnelTerminationTcamTable* tcam,
+                              const TunnelTerminationActionTable* actions,
+                              const AradIhpLifTable* lifs, Velk::FapType fapType,
+                              const FapRevProperties::PtrConst& fapRevProperties) {
+   const Zonet::Ip6Prefix filter = singleSid ? srv6UsidBlock(sid) : Zonet::Ip6Prefix();
+   const std::uint16_t bankMap = tcamGrantBankMap(grants, TcamDatabase::tunnelTermination);
+   bool done = false;
+   walkTcamEntries<TcamEntryType::srv6Usid>(
+       bankMap, tcam, actions, TcamEntryTest::notV4, fapType,
+       [&](std::uint8_t bank, std::uint32_t index, const Srv6UsidTcamEntry& e,
+           const TcamActionBank& bankActions) {
+          if (done || e.label != 0 || !e.valid) return;
+          if (singleSid && !e.prefix.isEq(filter)) return;
+          const TunnelTerminationAction action = bankActions.fullAction(index);
+          if (action.kind != forwardingActionKind) return;
+          // Below the offset: the null number, kept and shown as such. Past
+          // the null index: the range exception leaves the view (Jericho2's
+          // in-LIF was checked in the call; another chip's number is here).
+          const TcamActionLif lif = tcamActionLifIndex(action.value, fapType, fapRevProperties);
+          Srv6EndpointUsidTcamEntry t(e.prefix);
+          t.bank = bank;
+          t.index = index;
+          t.lifIndex = VelkLifIndex(lif.lif, lif.inLif.bank()).index();
+          t.dipIndexType = action.dipIndexType;
+          t.inlifProfile = inLifProfile(lifs, t.lifIndex);
+          entries.insert_or_assign(entries.end(), e.prefix, t);
+          done = singleSid;
+       });
+}
+
+void findSrv6EndpointIsemInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
+                              Srv6EndpointIsemMap& entries, const SemShadowTable::PtrConst& table,
+                              const AradIhpLifTable* lifs) {
+   const std::uint16_t wanted = srv6UsidNode(sid);
+   semWalk<ISemKeyUsidEm16>(table, SemWalkOptions{},
+                            [&](const ISemKeyUsidEm16& key, TolmAccel::FapId,
+                                const SemPayload& payload, const TolmAccel::Fapmask&) {
+                               const std::uint16_t node = key.csid();
+                               if (singleSid && node != wanted) return true;
+                               Srv6EndpointUsidIsemEntry e(node);
+                               e.lifIndex = semPayloadBasic(payload).result();
+                               e.inlifProfile = inLifProfile(lifs, e.lifIndex);
+                               entries.insert_or_assign(entries.end(), node, e);
+                               return !singleSid;
+                            });
+}
+
+}  // namespace Hardware::VelkTunnel
