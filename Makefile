@@ -72,6 +72,10 @@ demo: build
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho-lab.json greTunnelTcamEntries
+	$(VELK_SHOW) --state examples/jericho-lab.json underlayMroute
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json underlayMroute
+	$(VELK_SHOW) --state examples/jericho-lab.json decapGroups
+	$(VELK_SHOW) --state examples/jericho2-lab.json decapGroups
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionInLif
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionInLif
 	$(VELK_SHOW) vtepToFecTable

@@ -94,6 +94,7 @@
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/PwEgressInfo.h"
 #include "VelkTunnel/Cli/Requests.h"
+#include "VelkTunnel/Cli/VxlanUnderlayMrouteEntries.h"
 #include "VelkTunnelLib/L2OrL3Enum.h"
 #include "VelkTunnelLib/SubIntfPrintInfo.h"
 #include "VlanPhyIntfConfigLib/LibSm.h"
@@ -682,6 +683,34 @@ class CliHelper : public Pindle::Node {
    Pindle::String vtepToFecTable() const;
    Pindle::String ipv4VtepToFecTable() const;
    Pindle::String ipv6VtepToFecTable() const;
+
+   // tunnel_views/UnderlayMrouteView.cpp
+   // The IPv4 (S,G) routes of exact-match key type 17, in the table's order,
+   // and the valid IPv6 multicast destinations of the TCAM grant of database
+   // 140, in walk order (source "::", VLAN 0, LIF 22).
+   VxlanUnderlayMrouteEntries underlayMrouteV4HwEntries() const;
+   VxlanUnderlayMrouteEntries underlayMrouteV6HwEntries() const;
+   // Two lines each, no final line feed.
+   Pindle::String underlayMrouteV4HeaderStr() const;
+   Pindle::String underlayMrouteV6HeaderStr() const;
+   // Section title and header; the routes; both, after a level-7 trace.
+   void underlayMrouteV4Header(porlet::Printer* printer) const;
+   void underlayMrouteV6Header(porlet::Printer* printer) const;
+   void underlayMrouteV4Table(porlet::Printer* printer) const;
+   void underlayMrouteV6Table(porlet::Printer* printer) const;
+   void underlayMrouteV4Info(porlet::Printer* printer) const;
+   void underlayMrouteV6Info(porlet::Printer* printer) const;
+   // Both sections through a configured printer, text (1) or JSON (2); the
+   // user's interrupt ends it with "aborting ..." and a normal return.
+   void underlayMroute(Agent::OutputFormat outputFormat);
+
+   // tunnel_views/DecapGroupsView.cpp
+   // The decapsulation groups of exact-match key types 1 and 3 (one row per
+   // normalised key, type 3's LIF winning, in key order), then those of the
+   // TCAM grant of database 57, else 140, in walk order. A Jericho2 LIF above
+   // the null index raises the range exception and no text is returned.
+   Pindle::String decapGroupHeader() const;
+   Pindle::String decapGroups() const;
 
    // tunnel_views/PvlanStatusView.cpp
    // The header of the private-VLAN table, three lines, no final line feed.

@@ -19,6 +19,8 @@
 #include "VelkTunnel/Cli/PortVlanLookup.h"
 #include "VelkTunnel/Cli/Requests.h"
 #include "VelkTunnel/Cli/Srv6EndpointEntries.h"
+#include "VelkTunnel/Cli/VxlanUnderlayMrouteEntries.h"
+#include "VelkTunnel/Cli/VxlanUnderlayMrouteEntry.h"
 
 // The GLEM table's key and value reach its collection operations by reference.
 VELK_ARG_BY_REFERENCE(Hardware::Velk::FapGlobalOutlif, "Hardware::Velk::FapGlobalOutlif");
@@ -26,6 +28,9 @@ VELK_ARG_BY_REFERENCE(Hardware::Velk::EmLocalOutlif, "Hardware::Velk::EmLocalOut
 // The label-sharing requests reach the host as one value, moved into the slot.
 VELK_TYPE_NAME(Hardware::VelkTunnel::LabelSharing::Requests,
                "Hardware::VelkTunnel::LabelSharing::Requests");
+// The underlay multicast routes reach the host as one value, moved into the slot.
+VELK_TYPE_NAME(Hardware::VelkTunnel::VxlanUnderlayMrouteEntries,
+               "Hardware::VelkTunnel::VxlanUnderlayMrouteEntries");
 // The VLAN-editing views' profile and FAP-mode arguments.
 VELK_TYPE_NAME(Hardware::Velk::IveProfile, "Hardware::Velk::IveProfile");
 VELK_TYPE_NAME(Hardware::Velk::EveProfile, "Hardware::Velk::EveProfile");
@@ -180,6 +185,7 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_HEADER(138, vsiToVniHeaderGen3, vsiToVniHeaderGen3Text),
     VELK_HEADER(139, vsiToVniHeaderGen4, vsiToVniHeaderGen4Text),
     VELK_HEADER(140, vtepToFecHeader, vtepToFecHeaderText),
+    VELK_METHOD(141, decapGroupHeader),
     VELK_HEADER(142, greTunnelTcamHeader, greTunnelTcamHeaderText),
     VELK_METHOD(143, vniToVsiEntry, "vni"),
     VELK_METHOD(144, vsiToVniEntry, "vsi"),
@@ -195,6 +201,7 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(154, vtepToFecTable),
     VELK_METHOD(155, ipv4VtepToFecTable),
     VELK_METHOD(156, ipv6VtepToFecTable),
+    VELK_METHOD(157, decapGroups),
     VELK_METHOD(159, srv6EndpointBrief, "sid", "singleEntryPrint", "outputFormat"),
     VELK_METHOD(160, isCounterInformationValid, "sid"),
     VELK_METHOD(162, srv6EndpointDetail, "sid", "singleEntryPrint", "outputFormat"),
@@ -242,6 +249,11 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(210, pvlanStatus),
     VELK_METHOD(211, pvlanInterfacesHeader),
     VELK_METHOD(212, pvlanInterfacesStatus),
+    VELK_METHOD(213, underlayMrouteV4HeaderStr),
+    VELK_METHOD(214, underlayMrouteV6HeaderStr),
+    VELK_METHOD(217, underlayMrouteV4HwEntries),
+    VELK_METHOD(218, underlayMrouteV6HwEntries),
+    VELK_METHOD(223, underlayMroute, "outputFormat"),
     VELK_METHOD(224, vrfSelectionInLifHeader),
     VELK_METHOD(225, printVrfSelectionInLifLegend),
     VELK_METHOD(227, vrfSelectionInLif, "outputFormat"),
@@ -333,8 +345,8 @@ constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
     &srv6EndpointUsidEntryType,
     &srv6EndpointUsidTcamEntryType,
     &srv6EndpointUsidIsemEntryType,
-    nullptr,  // 12 VxlanUnderlayMrouteEntry
-    nullptr,  // 13 VxlanUnderlayMrouteEntries
+    &vxlanUnderlayMrouteEntryType,
+    &vxlanUnderlayMrouteEntriesType,
     &LabelSharing::commandVariantType,
     &LabelSharing::lifShadowCommandVariantType,
     &LabelSharing::portVlanType,

@@ -55,9 +55,9 @@ TcamActionRevision tcamActionRevision(const Velk::Status* status,
    return r;
 }
 
-VelkLifIndex tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
-                                const FapRevProperties::PtrConst& fapRevProperties,
-                                const Velk::Status* status) {
+TcamActionLif tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
+                                 const FapRevProperties::PtrConst& fapRevProperties,
+                                 const Velk::Status* status) {
    const char* fn = "tcamActionLifIndex";
    std::uint32_t number = action;
    if (fapType == Velk::fapTypeJericho) {
@@ -67,14 +67,16 @@ VelkLifIndex tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
       if (!rev || action < base) {
          VELK_TRACE(0, fn << ": action " << action << " below the LIF base "
                           << (rev ? std::to_string(base) : "(none)"));
-         return VelkLifIndex::invalid();
+         return {};
       }
       number = static_cast<std::uint32_t>(action - base);
    }
    const std::optional<std::uint32_t> index =
        swLifIndex(terminationBank, number, fapType, fapRevProperties, fn);
-   if (!index) return VelkLifIndex::invalid();
-   return VelkLifIndex(*index, terminationBank);
+   if (!index) return {};
+   // Only Jericho2's numbers are in-LIF indexes: the range check is theirs.
+   if (fapType != Velk::fapTypeJericho2) return {*index, VelkLifIndex::invalid()};
+   return {*index, VelkLifIndex(*index, terminationBank)};
 }
 
 }  // namespace Hardware::VelkTunnel

@@ -30,14 +30,21 @@ struct TcamActionRevision {
 TcamActionRevision tcamActionRevision(const Velk::Status* status,
                                       const FapRevProperties::PtrConst& fapRevProperties);
 
-// The in-LIF of a tunnel-termination TCAM action value, in bank 3, for the
-// system FAP type. Jericho2: (action - offset) / 3; Jericho: the action less
-// three LIF bases of the revision of tcamActionRevision, through
-// isemToSwLifIndex. An action below the offset or base, or another FAP type,
-// gives VelkLifIndex::invalid() with a level-0 trace; a result above the null
-// index raises the range exception.
-VelkLifIndex tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
-                                const FapRevProperties::PtrConst& fapRevProperties,
-                                const Velk::Status* status = nullptr);
+// The LIF of a tunnel-termination TCAM action value, in bank 3, for the
+// system FAP type. Jericho2: (action - offset) / 3, an in-LIF index whose entry
+// the views read; a result above the null index raises the range exception.
+// Jericho: the action less three LIF bases of the revision of
+// tcamActionRevision, through isemToSwLifIndex; the number may lie above the
+// null index and names no in-LIF the views read. An action below the offset or
+// the bases, a revision without properties or another FAP type gives the null
+// number and the invalid index, with a level-0 trace.
+struct TcamActionLif {
+   std::uint32_t lif = VelkLifIndex::null;        // what a row shows
+   VelkLifIndex inLif = VelkLifIndex::invalid();  // Jericho2's in-LIF; else invalid
+   friend bool operator==(const TcamActionLif&, const TcamActionLif&) = default;
+};
+TcamActionLif tcamActionLifIndex(std::uint32_t action, Velk::FapType fapType,
+                                 const FapRevProperties::PtrConst& fapRevProperties,
+                                 const Velk::Status* status = nullptr);
 
 }  // namespace Hardware::VelkTunnel

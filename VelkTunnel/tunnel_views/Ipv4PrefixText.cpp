@@ -23,6 +23,11 @@ Ipv4PrefixText ipv4PrefixText(std::uint32_t networkOrderAddress, std::uint32_t m
    std::memcpy(octets, &networkOrderAddress, 4);
    const std::uint32_t address = std::uint32_t{octets[0]} << 24 | std::uint32_t{octets[1]} << 16 |
                                  std::uint32_t{octets[2]} << 8 | octets[3];
+   return ipv4PrefixText(Zonet::IpAddr(address), mask);
+}
+
+Ipv4PrefixText ipv4PrefixText(Zonet::IpAddr addressValue, std::uint32_t mask) noexcept {
+   const std::uint32_t address = addressValue.value();
    Ipv4PrefixText out;
    char* at = out.chars.data();
    // Contiguous from the top: the inverted mask plus one is a power of two (or 0 for /32).

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Zonet/IpAddr.h"
+
 namespace Hardware::VelkTunnel {
 
 struct Ipv4PrefixText {
@@ -22,5 +24,7 @@ struct Ipv4PrefixText {
 // networkOrderAddress: the entry's four address bytes as one word, read as
 // they lie in memory.
 Ipv4PrefixText ipv4PrefixText(std::uint32_t networkOrderAddress, std::uint32_t mask) noexcept;
+// The same of an address value (the first octet its most significant byte).
+Ipv4PrefixText ipv4PrefixText(Zonet::IpAddr address, std::uint32_t mask) noexcept;
 
 }  // namespace Hardware::VelkTunnel

@@ -114,13 +114,14 @@ void findSrv6EndpointTcamInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
           if (singleSid && !e.prefix.isEq(filter)) return;
           const TunnelTerminationAction action = bankActions.fullAction(index);
           if (action.kind != forwardingActionKind) return;
-          // Below the offset: the invalid index, kept and shown as such. Past
-          // the null index: the range exception leaves the view.
-          const VelkLifIndex lif = tcamActionLifIndex(action.value, fapType, fapRevProperties);
+          // Below the offset: the null number, kept and shown as such. Past
+          // the null index: the range exception leaves the view (Jericho2's
+          // in-LIF was checked in the call; another chip's number is here).
+          const TcamActionLif lif = tcamActionLifIndex(action.value, fapType, fapRevProperties);
           Srv6EndpointUsidTcamEntry t(e.prefix);
           t.bank = bank;
           t.index = index;
-          t.lifIndex = lif.index();
+          t.lifIndex = VelkLifIndex(lif.lif, lif.inLif.bank()).index();
           t.dipIndexType = action.dipIndexType;
           t.inlifProfile = inLifProfile(lifs, t.lifIndex);
           entries.insert_or_assign(entries.end(), e.prefix, t);

@@ -17,6 +17,7 @@
 #include "LabParts.h"
 #include "LabSrv6.h"
 #include "LabSubIntfModel.h"
+#include "LabTunnel.h"
 #include "LabVrfInLifs.h"
 #include "LabVxlan.h"
 
@@ -34,10 +35,12 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
          inLifs.lifEntryIs(VelkLifIndex(i, bank), inLifEntry(bank, i));
    }
    vxlanInLifsIs(spec, inLifs);
+   tunnelInLifsIs(spec, inLifs);
    vrfInLifsIs(spec, inLifs);
    greInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
+   layOutTunnelTcam(spec, chunk);
    layOutGreTcam(spec, chunk);
    if (auto isid = epniIsidTable(spec); !isid.empty()) chunk.tableIs("arad-epni-isid", isid);
 
@@ -89,6 +92,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
       region.entryIs(semKeyType::isemTcamSharing, e.key, e.fap, e.payload);
    }
    vxlanSemEntriesIs(spec, region);
+   tunnelSemEntriesIs(spec, region);
    addSrv6IsemEntries(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 

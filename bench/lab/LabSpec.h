@@ -50,6 +50,12 @@ struct LabSpec {
    std::uint32_t vxlanIsidVsis = 0;
    std::uint32_t vxlanEsemVsis = 0;
 
+   // underlayMroute and decapGroups (LabTunnel.h): IPv4 (S,G) routes, groups
+   // of exact-match key types 1 and 3, and TCAM entries in every bank granted
+   // to database 140. In no shared lab: their TCAM is the VRF-selection one's.
+   std::uint32_t mrouteEntries = 0;
+   std::uint32_t decapGroups = 0;
+   std::uint32_t decapTcamEntriesPerBank = 0;
    // The SRv6 endpoint views (LabSrv6.h): configured SIDs with counters,
    // type-8 TCAM entries in each of the 12 banks (instead of the entries of
    // tcamEntriesPerBank), uSID exact-match entries. Not in the full lab.

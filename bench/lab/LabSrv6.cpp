@@ -150,7 +150,7 @@ void layOutSrv6Tcam(const LabSpec& spec, ShadowChunkWriter& chunk) {
    const std::uint32_t n = spec.srv6TcamEntriesPerBank;
    if (!n) return;
    TunnelTerminationTcamTableWriter tcam(n);
-   TcamActionTableWriter actions(n, TcamActionTableWriter::kindEntrySize);
+   TcamActionTableWriter actions(n);
    for (std::uint8_t bank = 0; bank < bankCount; ++bank) {
       for (std::uint32_t i = 0; i < n; ++i) {
          const std::uint32_t k = bank * n + i;

@@ -1,6 +1,7 @@
-// The TCAM views' objects: the grants of databases 140 and 175 (and 70 for
-// the GRE entries of LabGre.h) over all 12 banks, and the two TCAMs with their
-// actions in the chunk.
+// The TCAM views' objects: the grants of databases 140 and 175 (70 for the
+// GRE entries of LabGre.h, 140 alone for the decapsulation groups of
+// LabTunnel.h) over all 12 banks, and the two TCAMs with their actions in the
+// chunk.
 #include "LabTcam.h"
 
 #include "Hardware/VelkTunnel/Ip6VrfSelectionTcamTableWriter.h"
@@ -20,10 +21,15 @@ constexpr std::uint8_t bankCount = 12;
 constexpr std::uint32_t j2Offset = 3 * 3 * 0x8000;
 
 void makeGrants(const LabSpec& spec, Lab& lab) {
-   if (!spec.tcamEntriesPerBank && !spec.greEntriesPerBank && !spec.srv6TcamEntriesPerBank) return;
+   if (!spec.tcamEntriesPerBank && !spec.greEntriesPerBank && !spec.srv6TcamEntriesPerBank &&
+       !spec.decapTcamEntriesPerBank)
+      return;
    auto grants = Pindle::make<VelkTcam::GrantStatus>();
-   if (spec.tcamEntriesPerBank || spec.srv6TcamEntriesPerBank) {
+   // The decapsulation groups' entries (LabTunnel.h) need database 140 only.
+   if (spec.tcamEntriesPerBank || spec.srv6TcamEntriesPerBank || spec.decapTcamEntriesPerBank) {
       grants->grantIs({2046, 140}, {allBanks});
+   }
+   if (spec.tcamEntriesPerBank || spec.srv6TcamEntriesPerBank) {
       grants->grantIs({2046, 175}, {allBanks});
    }
    // The GRE entries' database (LabGre.h).

@@ -1,4 +1,5 @@
-// routingHwRouteStatus: the hardware VRF id of each VRF, in file order.
+// routingHwRouteStatus: the hardware VRF id of each VRF, in file order, and
+// the prefix-length remainder of the exact-match tunnel keys.
 
 #include <cstdint>
 
@@ -9,8 +10,12 @@
 namespace velkshow {
 
 Pindle::Ptr<Pindle::Node> readRoutingHwRouteStatus(const JsonNode& n) {
-   n.object({"vrfStatus"});
+   n.object({"vrfStatus", "nonNibbleAlignedRemPrefixLength"});
    auto status = Pindle::make<Routing::Hardware::RouteStatus>();
+   if (n.has("nonNibbleAlignedRemPrefixLength")) {
+      status->nonNibbleAlignedRemPrefixLengthIs(
+          static_cast<std::uint32_t>(n["nonNibbleAlignedRemPrefixLength"].number(0xffffffff)));
+   }
    if (!n.has("vrfStatus")) return status;
    const JsonNode list = n["vrfStatus"];
    for (std::size_t i = 0, count = list.array(); i < count; ++i) {
@@ -31,7 +36,8 @@ nlohmann::json showRoutingHwRouteStatus(const Pindle::Node& object) {
    for (const auto& [name, vrf] : status.vrfStatus()) {
       list.push_back({{"name", name}, {"vrfId", vrf.vrfId}});
    }
-   return {{"vrfStatus", std::move(list)}};
+   return {{"vrfStatus", std::move(list)},
+           {"nonNibbleAlignedRemPrefixLength", status.nonNibbleAlignedRemPrefixLength()}};
 }
 
 }  // namespace velkshow

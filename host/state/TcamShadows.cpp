@@ -30,6 +30,17 @@ Zonet::IpAddr ipv4Of(const JsonNode& n) {
    return *a;
 }
 
+Zonet::Ip6Addr ipv6Of(const JsonNode& n) {
+   const auto a = Zonet::Ip6Addr::parse(n.string());
+   if (!a) n.fail("expected an IPv6 address such as \"2001:db8::1\"");
+   return *a;
+}
+
+bool boolOf(const JsonNode& n) {
+   if (!n.value().is_boolean()) n.fail("expected true or false");
+   return n.value().get<bool>();
+}
+
 Hardware::VelkTunnel::TunnelTerminationTcamEntryState readTermEntry(const JsonNode& e) {
    Hardware::VelkTunnel::TunnelTerminationTcamEntryState s;
    e.require("kind");
@@ -41,10 +52,7 @@ Hardware::VelkTunnel::TunnelTerminationTcamEntryState readTermEntry(const JsonNo
    } else {
       e["kind"].fail("expected \"ipv4\" or \"ipv6\"");
    }
-   if (e.has("valid")) {
-      if (!e["valid"].value().is_boolean()) e["valid"].fail("expected true or false");
-      s.valid = e["valid"].value().get<bool>();
-   }
+   if (e.has("valid")) s.valid = boolOf(e["valid"]);
    s.label = byteOf(e, "label");
    s.labelMask = byteOf(e, "labelMask");
    s.tos = byteOf(e, "tos");
@@ -53,7 +61,17 @@ Hardware::VelkTunnel::TunnelTerminationTcamEntryState readTermEntry(const JsonNo
    s.protocolMask = byteOf(e, "protocolMask");
    if (e.has("source")) s.source = ipv4Of(e["source"]);
    if (e.has("sourceMask")) s.sourceMask = ipv4Of(e["sourceMask"]).value();
-   if (e.has("destination")) s.destination = ipv4Of(e["destination"]);
+   // The destination of an IPv6 entry is an IPv6 address.
+   if (e.has("destination")) {
+      if (s.kind == Rec::kindIpv6) {
+         s.destination6 = ipv6Of(e["destination"]);
+      } else {
+         s.destination = ipv4Of(e["destination"]);
+      }
+   }
+   if (e.has("destinationMask")) s.destinationMask = ipv4Of(e["destinationMask"]).value();
+   if (e.has("prefixLength"))
+      s.prefixLength = static_cast<std::uint8_t>(e["prefixLength"].number(128));
    if (e.has("ip6Prefix")) s.ip6Prefix = readIp6Prefix(e["ip6Prefix"]);
    if (e.has("underlayVrfId")) {
       s.underlayVrfId = static_cast<std::uint32_t>(e["underlayVrfId"].number(0xffffffff));
@@ -77,10 +95,11 @@ Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry readVrfEntry(const JsonNode& e) {
    return s;
 }
 
-TermActionState readTermAction(const JsonNode& e) {
+TermAction readTermAction(const JsonNode& e) {
    e.require("action");
-   TermActionState a;
+   TermAction a;
    a.action = static_cast<std::uint32_t>(e["action"].number(0xffffffff));
+   if (e.has("vxlan")) a.vxlan = boolOf(e["vxlan"]);
    a.kind = byteOf(e, "kind");
    a.dipIndexType = byteOf(e, "dipIndexType");
    return a;
@@ -145,12 +164,13 @@ TcamShadowState readTcamShadows(const JsonNode& n) {
       s.tunnelTerminationTcam = readTable<Hardware::VelkTunnel::TunnelTerminationTcamEntryState>(
           n[tcamShadowKeys[0]],
           {"kind", "valid", "label", "labelMask", "tos", "tosMask", "protocol", "protocolMask",
-           "source", "sourceMask", "destination", "underlayVrfId", "ip6Prefix"},
+           "source", "sourceMask", "destination", "underlayVrfId", "destinationMask",
+           "prefixLength", "ip6Prefix"},
           readTermEntry);
    }
    if (n.has(tcamShadowKeys[1])) {
-      s.tunnelTerminationAction = readTable<TermActionState>(
-          n[tcamShadowKeys[1]], {"action", "kind", "dipIndexType"}, readTermAction);
+      s.tunnelTerminationAction = readTable<TermAction>(
+          n[tcamShadowKeys[1]], {"action", "vxlan", "kind", "dipIndexType"}, readTermAction);
    }
    if (n.has(tcamShadowKeys[2])) {
       s.ip6VrfSelectionTcam = readTable<Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry>(
@@ -177,15 +197,15 @@ void layOutTcamShadows(const TcamShadowState& s, Hardware::VelkTunnel::ShadowChu
                         }));
    }
    if (s.tunnelTerminationAction) {
-      // Entries wide enough for the kind and DIP index type.
-      chunk.tableIs(tcamShadowTableNames[1], layOut<TcamActionTableWriter>(
-                                                 *s.tunnelTerminationAction,
-                                                 [](TcamActionTableWriter& w, const auto& at) {
-                                                    w.actionIs(at.bank, at.index, at.entry.action,
-                                                               at.entry.kind,
-                                                               at.entry.dipIndexType);
-                                                 },
-                                                 TcamActionTableWriter::kindEntrySize));
+      chunk.tableIs(tcamShadowTableNames[1],
+                    layOut<TcamActionTableWriter>(
+                        *s.tunnelTerminationAction, [](TcamActionTableWriter& w, const auto& at) {
+                           w.recordIs(at.bank, at.index,
+                                      TcamActionRecord{.action = at.entry.action,
+                                                       .kind = at.entry.kind,
+                                                       .dipIndexType = at.entry.dipIndexType,
+                                                       .vxlanEntry = at.entry.vxlan});
+                        }));
    }
    if (s.ip6VrfSelectionTcam) {
       chunk.tableIs(tcamShadowTableNames[2],

@@ -26,10 +26,11 @@ struct TcamTableState {
    std::vector<At> entries;
 };
 
-// A tunnel-termination action: its value, and the kind and DIP index type
-// that the SRv6 endpoint entries read (0 when not given).
-struct TermActionState {
+// A tunnel-termination action: its value, its VXLAN-termination flag, and the
+// kind and DIP index type that the SRv6 endpoint entries read (0 when not given).
+struct TermAction {
    std::uint32_t action = 0;
+   bool vxlan = false;
    std::uint8_t kind = 0;
    std::uint8_t dipIndexType = 0;
 };
@@ -37,7 +38,7 @@ struct TermActionState {
 struct TcamShadowState {
    std::optional<TcamTableState<Hardware::VelkTunnel::TunnelTerminationTcamEntryState>>
        tunnelTerminationTcam;
-   std::optional<TcamTableState<TermActionState>> tunnelTerminationAction;
+   std::optional<TcamTableState<TermAction>> tunnelTerminationAction;
    std::optional<TcamTableState<Hardware::VelkTunnel::Ip6VrfSelectionTcamEntry>>
        ip6VrfSelectionTcam;
    std::optional<TcamTableState<std::uint32_t>> ip6VrfSelectionAction;

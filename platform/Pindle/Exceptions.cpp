@@ -11,4 +11,17 @@ std::string RangeException::message(std::string_view type, std::string_view fiel
    return m;
 }
 
+namespace Impl {
+
+void throwVectorOutOfRangeException(std::size_t index, std::size_t size) {
+   throw std::out_of_range("vector index " + std::to_string(index) + " out of range (size " +
+                           std::to_string(size) + ")");
+}
+
+void throwVectorEmptyBackException() {
+   throw std::out_of_range("back() of an empty vector");
+}
+
+}  // namespace Impl
+
 }  // namespace Pindle

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,5 +24,14 @@ class CorruptionDetectedException : public std::runtime_error {
 public:
    explicit CorruptionDetectedException(const std::string& message) : std::runtime_error(message) {}
 };
+
+namespace Impl {
+
+// The runtime's vector errors: an index not below the size, and the last
+// element of an empty vector (std::out_of_range).
+[[noreturn]] void throwVectorOutOfRangeException(std::size_t index, std::size_t size);
+[[noreturn]] void throwVectorEmptyBackException();
+
+}  // namespace Impl
 
 }  // namespace Pindle

@@ -1,5 +1,6 @@
 #include "Zonet/IpAddr.h"
 
+#include <charconv>
 #include <ostream>
 
 #include "Zonet/Hash.h"
@@ -29,12 +30,17 @@ std::optional<IpAddr> IpAddr::parse(std::string_view text) {
 }
 
 std::string IpAddr::stringValue() const {
-   std::string s;
+   char text[maxTextLength];
+   return std::string(text, writeText(text));
+}
+
+std::size_t IpAddr::writeText(char* out) const noexcept {
+   char* at = out;
    for (int shift = 24; shift >= 0; shift -= 8) {
-      if (shift != 24) s.push_back('.');
-      s.append(std::to_string((value_ >> shift) & 0xff));
+      if (shift != 24) *at++ = '.';
+      at = std::to_chars(at, at + 3, (value_ >> shift) & 0xff).ptr;
    }
-   return s;
+   return static_cast<std::size_t>(at - out);
 }
 
 std::size_t IpAddr::hash(std::size_t seed) const noexcept {

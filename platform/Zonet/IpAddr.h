@@ -24,6 +24,9 @@ public:
    constexpr std::uint32_t value() const noexcept { return value_; }
    bool isMulticast() const noexcept { return (value_ >> 28) == 0xe; }
    std::string stringValue() const;
+   // The same text written at out, without a NUL; its length, at most maxTextLength.
+   static constexpr std::size_t maxTextLength = 15;
+   std::size_t writeText(char* out) const noexcept;
 
    bool isEq(const IpAddr& o) const noexcept { return value_ == o.value_; }
    std::size_t hash(std::size_t seed = 0) const noexcept;

@@ -73,24 +73,29 @@ TEST_F(LookupLifIndex, IsemToSwLifIndex) {
 TEST_F(LookupLifIndex, TcamActionLifIndex) {
    const std::uint32_t off3 = offset(3);
    const std::uint32_t base = 3 * props->gen3Properties(3)->lifBase;
-   const VelkLifIndex invalid = VelkLifIndex::invalid();
+   const TcamActionLif none;
+   // Jericho2 numbers are in-LIF indexes; Jericho's are shown only.
+   const auto j2 = [](std::uint32_t lif) { return TcamActionLif{lif, VelkLifIndex(lif, 3)}; };
+   const auto j = [](std::uint32_t lif) { return TcamActionLif{lif, VelkLifIndex::invalid()}; };
    const struct {
       std::uint32_t action;
       Hardware::Velk::FapType fapType;
-      VelkLifIndex want;
+      TcamActionLif want;
       bool traced;
    } cases[] = {
-       {off3, 3, {0, 3}, false},
-       {off3 + 7, 3, {2, 3}, false},
-       {off3 + 3 * VelkLifIndex::null, 3, {VelkLifIndex::null, 3}, false},  // the null index
-       {off3 - 1, 3, invalid, true},  // below the offset: no wrap to a huge number
-       {0, 3, invalid, true},
+       {off3, 3, j2(0), false},
+       {off3 + 7, 3, j2(2), false},
+       {off3 + 3 * VelkLifIndex::null, 3, j2(VelkLifIndex::null), false},  // the null index
+       {off3 - 1, 3, none, true},  // below the offset: no wrap to a huge number
+       {0, 3, none, true},
        // Jericho: the action less three LIF bases, then the extended numbering.
-       {base, 2, {0, 3}, false},
-       {base + 3, 2, {2, 3}, false},
-       {base + 6, 2, {4, 3}, false},
-       {base - 1, 2, invalid, true},  // below the base: no wrap
-       {base, 0, invalid, true},
+       {base, 2, j(0), false},
+       {base + 3, 2, j(2), false},
+       {base + 6, 2, j(4), false},
+       // Above the null index: shown as it is, no range check.
+       {base + 0x30003, 2, j(0x20002), false},
+       {base - 1, 2, none, true},  // below the base: no wrap
+       {base, 0, none, true},
    };
    for (const auto& c : cases) {
       failures.clear();
@@ -98,12 +103,11 @@ TEST_F(LookupLifIndex, TcamActionLifIndex) {
           << "action " << c.action << " fapType " << c.fapType;
       EXPECT_EQ(failures.lines().size(), c.traced ? 1u : 0u) << "action " << c.action;
    }
-   // A result above the null index is out of the LIF index's range.
+   // A Jericho2 result above the null index is out of the LIF index's range.
    EXPECT_THROW(tcamActionLifIndex(off3 + 3 * VelkLifIndex::null + 3, 3, props),
                 Pindle::RangeException);
-   EXPECT_THROW(tcamActionLifIndex(base + 0x30003, 2, props), Pindle::RangeException);
    // Jericho without properties has no base to number from.
-   EXPECT_EQ(tcamActionLifIndex(base, 2, nullptr), invalid);
+   EXPECT_EQ(tcamActionLifIndex(base, 2, nullptr), none);
 }
 
 }  // namespace

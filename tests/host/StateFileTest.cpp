@@ -217,6 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
                           "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
                           "kind": "gre"}]}}})",
                       "$.shadows.tunnelTerminationTcam.entries[0].kind", "\"ipv4\" or \"ipv6\""},
+        MalformedCase{"TunnelDestinationPrefixAbove128", R"({"shadows": {"tunnelTerminationTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
+                          "kind": "ipv6", "destination": "ff0e::1", "prefixLength": 129}]}}})",
+                      "$.shadows.tunnelTerminationTcam.entries[0].prefixLength", "from 0 to 128"},
+        MalformedCase{"Ipv6EntryWithAnIpv4Destination", R"({"shadows": {"tunnelTerminationTcam": {
+                          "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
+                          "kind": "ipv6", "destination": "10.0.0.1"}]}}})",
+                      "$.shadows.tunnelTerminationTcam.entries[0].destination", "an IPv6 address"},
+        MalformedCase{"VxlanFlagNotABool", R"({"shadows": {"tunnelTerminationAction": {
+                          "entriesPerBank": 1, "entries": [{"bank": 1, "index": 0,
+                          "action": 5, "vxlan": 1}]}}})",
+                      "$.shadows.tunnelTerminationAction.entries[0].vxlan", "true or false"},
         MalformedCase{"VrfNameAbove100Bytes", R"({"routingHwRouteStatus": {"vrfStatus": [{"name":
                           "vrf-name-of-one-hundred-and-one-bytes-vrf-name-of-one-hundred-and-one-bytes-vrf-name-of-one-hundred-a",
                           "vrfId": 1}]}})",

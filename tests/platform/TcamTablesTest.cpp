@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -116,6 +118,59 @@ TEST(Ip6VrfSelectionTcamTable, ReadsBackKeysAndActions) {
    auto term = bound<TunnelTerminationActionTable>(actions.data());
    EXPECT_EQ(term->readV4ShadowEntry(3, 1, true, 2), 0x0fff0005u);
    EXPECT_EQ(term->readShadow(5, 1, true, 2), 0u);
+}
+
+// The VXLAN flag and the SRv6 kind and DIP index type share one record
+// without overlapping; a 4-byte table holds the action alone.
+TEST(TunnelTerminationActionTable, RecordFieldsReadBackApart) {
+   struct Case {
+      TcamActionRecord record;
+      bool vxlan;
+   };
+   const Case cases[] = {
+       {{.action = 0x12345678, .kind = 2, .dipIndexType = 3}, false},
+       {{.action = 7, .vxlanEntry = true}, true},
+       {{.action = 9, .kind = 0xff, .dipIndexType = 0xff, .vxlanEntry = true}, true},
+   };
+   TcamActionTableWriter actions(4);
+   for (std::uint32_t i = 0; i < std::size(cases); ++i) actions.recordIs(1, i, cases[i].record);
+   auto t = bound<TunnelTerminationActionTable>(actions.data());
+   for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+      const TcamActionRecord& r = cases[i].record;
+      EXPECT_EQ(t->readAction(1, i, true, 3, 140),
+                (TunnelTerminationAction{r.action, r.kind, r.dipIndexType}))
+          << i;
+      EXPECT_EQ(t->isVxlanEntry(1, i, 3), cases[i].vxlan) << i;
+      EXPECT_EQ(t->readShadow(1, i, true, 3), r.action) << i;
+   }
+
+   TcamActionTableWriter shortActions(2, TcamActionTableWriter::shortEntrySize);
+   shortActions.actionIs(0, 1, 0xabcd);
+   EXPECT_THROW(shortActions.entryIs(0, 0, 1, true), std::out_of_range);
+   EXPECT_THROW(shortActions.actionIs(0, 0, 1, 2, 0), std::out_of_range);
+   auto s = bound<TunnelTerminationActionTable>(shortActions.data());
+   EXPECT_EQ(s->readAction(0, 1, true, 3, 140), (TunnelTerminationAction{0xabcd, 0, 0}));
+   EXPECT_FALSE(s->isVxlanEntry(0, 1, 3));
+}
+
+// An IPv6 tunnel destination and an SRv6 uSID block in one record read apart.
+TEST(TunnelTerminationTcamTable, Ipv6DestinationAndUsidBlockReadApart) {
+   TunnelTerminationTcamEntryState e;
+   e.kind = Rec::kindIpv6;
+   e.valid = true;
+   e.destination6 = *Zonet::Ip6Addr::parse("ff0e::10");
+   e.prefixLength = 128;
+   e.ip6Prefix = Zonet::Ip6Prefix(*Zonet::Ip6Addr::parse("fc00::"), 32);
+   TunnelTerminationTcamTableWriter w(1);
+   w.entryIs(0, 0, e);
+   auto t = bound<TunnelTerminationTcamTable>(w.data());
+   const auto bank = t->bank(0);
+   const auto dest = bank.read<TcamEntryType::ipv6TunnelDestination>(0);
+   EXPECT_EQ(dest.destination, e.destination6);
+   EXPECT_EQ(dest.prefixLength, 128);
+   const auto usid = bank.read<TcamEntryType::srv6Usid>(0);
+   EXPECT_TRUE(usid.valid);
+   EXPECT_EQ(usid.prefix, e.ip6Prefix);
 }
 
 }  // namespace

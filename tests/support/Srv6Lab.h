@@ -40,8 +40,7 @@ struct Srv6Lab {
    Switch sw{Hardware::Velk::fapTypeJericho2, {0, 1}};
    VelkTcam::GrantStatus::Ptr grants = Pindle::make<VelkTcam::GrantStatus>();
    Hardware::VelkTunnel::TunnelTerminationTcamTableWriter tcam{8};
-   Hardware::VelkTunnel::TcamActionTableWriter actions{
-       8, Hardware::VelkTunnel::TcamActionTableWriter::kindEntrySize};
+   Hardware::VelkTunnel::TcamActionTableWriter actions{8};
    Hardware::VelkTunnel::SemRegionWriter region;
    Hardware::VelkTunnel::AradIhpLifTableWriter lifs{1024};
    Krell::Oxa::OxaPdSrv6EndpointConfig::Ptr config =

@@ -2,22 +2,26 @@
 
 #include <array>
 #include <cstring>
+#include <span>
+#include <stdexcept>
 
 namespace Hardware::VelkTunnel {
 
-void TcamActionTableWriter::actionIs(std::uint16_t bank, std::uint32_t index,
-                                     std::uint32_t action) {
-   std::array<std::byte, 4> bytes;
-   std::memcpy(bytes.data(), &action, 4);
-   table_.entryIs(bank, index, bytes);
-}
-
-void TcamActionTableWriter::actionIs(std::uint16_t bank, std::uint32_t index, std::uint32_t action,
-                                     std::uint8_t kind, std::uint8_t dipIndexType) {
-   std::array<std::byte, 8> bytes{};
-   std::memcpy(bytes.data(), &action, 4);
-   bytes[4] = static_cast<std::byte>(kind);
-   bytes[5] = static_cast<std::byte>(dipIndexType);
+void TcamActionTableWriter::recordIs(std::uint16_t bank, std::uint32_t index,
+                                     const TcamActionRecord& record) {
+   std::array<std::byte, TcamActionBank::recordSize> bytes{};
+   std::memcpy(bytes.data(), &record.action, 4);
+   bytes[TcamActionBank::kindAt] = static_cast<std::byte>(record.kind);
+   bytes[TcamActionBank::dipIndexTypeAt] = static_cast<std::byte>(record.dipIndexType);
+   bytes[TcamActionBank::vxlanEntryAt] =
+       std::byte{record.vxlanEntry ? std::uint8_t{1} : std::uint8_t{0}};
+   if (table_.entrySize() < TcamActionBank::recordSize) {
+      if (record != TcamActionRecord{record.action}) {
+         throw std::out_of_range("action record wider than the table's entries");
+      }
+      table_.entryIs(bank, index, std::span(bytes).first(shortEntrySize));
+      return;
+   }
    table_.entryIs(bank, index, bytes);
 }
 

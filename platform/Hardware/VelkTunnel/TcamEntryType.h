@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Zonet/Ip6Addr.h"
 #include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpAddr.h"
 
@@ -16,6 +17,35 @@ enum class TcamEntryType : std::uint8_t {
    ipv4VrfSelection = 5,
    ipv6VrfSelection = 6,
    srv6Usid = 8,
+};
+
+// Type 1: an IPv4 tunnel destination and its mask. The VRF-selection flag is
+// set on the VRF-selection entries that share the TCAM (policy label not 0).
+struct Ipv4TunnelDestinationTcamEntry {
+   bool valid = false;
+   bool vrfSelection = false;
+   Zonet::IpAddr destination;
+   std::uint32_t destinationMask = 0;  // the top bit masks the first address bit
+   friend bool operator==(const Ipv4TunnelDestinationTcamEntry&,
+                          const Ipv4TunnelDestinationTcamEntry&) = default;
+};
+
+// Type 2: an IPv6 tunnel destination and its prefix length.
+struct Ipv6TunnelDestinationTcamEntry {
+   bool valid = false;
+   bool vrfSelection = false;
+   Zonet::Ip6Addr destination;
+   std::uint8_t prefixLength = 0;
+   friend bool operator==(const Ipv6TunnelDestinationTcamEntry&,
+                          const Ipv6TunnelDestinationTcamEntry&) = default;
+};
+
+// Type 4: an IPv6 underlay destination (a multicast group when it is one).
+struct Ipv6UnderlayMulticastTcamEntry {
+   bool valid = false;
+   Zonet::Ip6Addr destination;
+   friend bool operator==(const Ipv6UnderlayMulticastTcamEntry&,
+                          const Ipv6UnderlayMulticastTcamEntry&) = default;
 };
 
 // Type 3: an IPv4 GRE tunnel's end points and the VRF it terminates in.
@@ -63,6 +93,18 @@ struct Srv6UsidTcamEntry {
 // The decoded entry of each type; each type adds its line.
 template <TcamEntryType T>
 struct TcamEntryOf;
+template <>
+struct TcamEntryOf<TcamEntryType::ipv4TunnelDestination> {
+   using type = Ipv4TunnelDestinationTcamEntry;
+};
+template <>
+struct TcamEntryOf<TcamEntryType::ipv6TunnelDestination> {
+   using type = Ipv6TunnelDestinationTcamEntry;
+};
+template <>
+struct TcamEntryOf<TcamEntryType::ipv6UnderlayMulticast> {
+   using type = Ipv6UnderlayMulticastTcamEntry;
+};
 template <>
 struct TcamEntryOf<TcamEntryType::gre> {
    using type = GreTcamEntry;

@@ -1,9 +1,8 @@
 #pragma once
 // The tunnel-termination TCAM action shadow ("arad-tunnel-term-1-action"): the
-// generic table layout with one array per TCAM bank, each entry the 32-bit
-// little-endian action of the TCAM entry at the same bank and index. The agent
-// side is TcamActionTableWriter. An entry of 8 bytes also carries, at +4, the
-// action's kind and at +5 its DIP index type; a 4-byte entry reads them as 0.
+// generic table layout with one array per TCAM bank, each entry the action
+// record (TcamActionBank.h) of the TCAM entry at the same bank and index. The
+// agent side is TcamActionTableWriter.
 
 #include <cstdint>
 
@@ -40,6 +39,12 @@ class TunnelTerminationActionTable : public AradTcamTable {
    std::uint32_t readV4ShadowEntry(std::uint8_t b, std::uint32_t index, bool,
                                    Velk::FapType) const noexcept {
       return bank(b).action(index);
+   }
+
+   // Whether the entry terminates VXLAN tunnels; false for a bank or index the
+   // table lacks. One layout on every FAP type.
+   bool isVxlanEntry(std::uint8_t b, std::uint32_t index, Velk::FapType) const noexcept {
+      return bank(b).vxlanEntry(index);
    }
 
    const TcamReadLog& readLog() const noexcept { return readLog_; }

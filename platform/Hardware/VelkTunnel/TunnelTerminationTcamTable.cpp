@@ -28,7 +28,52 @@ Zonet::IpAddr addressAt(const std::array<std::byte, N>& r, std::uint32_t at) noe
    return Zonet::IpAddr(v);
 }
 
+template <std::size_t N>
+Zonet::Ip6Addr ip6AddressAt(const std::array<std::byte, N>& r, std::uint32_t at) noexcept {
+   Zonet::Ip6Addr::Bytes b;
+   std::memcpy(b.data(), r.data() + at, b.size());
+   return Zonet::Ip6Addr(b);
+}
+
 }  // namespace
+
+// The VRF-selection entries of the TCAM are the ones with a policy label.
+template <>
+Ipv4TunnelDestinationTcamEntry
+TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv4TunnelDestination>(
+    std::uint32_t index) const noexcept {
+   const auto r = record<R::destinationMaskAt + 4>(index);
+   Ipv4TunnelDestinationTcamEntry e;
+   e.valid = byteAt(r, R::validAt) != 0;
+   e.vrfSelection = byteAt(r, R::labelAt) != 0;
+   e.destination = addressAt(r, R::destinationAt);
+   e.destinationMask = wordAt(r, R::destinationMaskAt);
+   return e;
+}
+
+template <>
+Ipv6TunnelDestinationTcamEntry
+TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6TunnelDestination>(
+    std::uint32_t index) const noexcept {
+   const auto r = record<R::ip6PrefixLengthAt + 1>(index);
+   Ipv6TunnelDestinationTcamEntry e;
+   e.valid = byteAt(r, R::validAt) != 0;
+   e.vrfSelection = byteAt(r, R::labelAt) != 0;
+   e.destination = ip6AddressAt(r, R::ip6DestinationAt);
+   e.prefixLength = byteAt(r, R::ip6PrefixLengthAt);
+   return e;
+}
+
+template <>
+Ipv6UnderlayMulticastTcamEntry
+TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6UnderlayMulticast>(
+    std::uint32_t index) const noexcept {
+   const auto r = record<R::ip6DestinationAt + 16>(index);
+   Ipv6UnderlayMulticastTcamEntry e;
+   e.valid = byteAt(r, R::validAt) != 0;
+   e.destination = ip6AddressAt(r, R::ip6DestinationAt);
+   return e;
+}
 
 template <>
 GreTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::gre>(
@@ -75,7 +120,7 @@ V6VrfSelectionTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::ip
 template <>
 Srv6UsidTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::srv6Usid>(
     std::uint32_t index) const noexcept {
-   const auto r = record<R::ip6PrefixLenAt + 1>(index);
+   const auto r = record<R::ip6PrefixAt + 16>(index);
    Srv6UsidTcamEntry e;
    const std::uint8_t len = byteAt(r, R::ip6PrefixLenAt);
    if (len > Zonet::Ip6Prefix::maxLen) return e;

@@ -10,10 +10,13 @@
 //   +6  IP protocol    +7 its mask
 //   +8  IPv4 source    4 bytes, network byte order
 //   +12 source mask    32-bit little-endian word (host order)
-//   +16 IPv4 destination  4 bytes, network byte order (GRE entries)
+//   +16 IPv4 destination  4 bytes, network byte order (tunnel destination and GRE entries)
 //   +20 underlay VRF id   32-bit little-endian word (GRE entries)
-//   +24 IPv6 prefix       16 bytes, network byte order (SRv6 uSID entries)
-//   +40 prefix length     (SRv6 uSID entries)
+//   +24 destination mask  32-bit little-endian word (IPv4 tunnel destination entries)
+//   +28 IPv6 destination  16 bytes, network byte order (IPv6 entries)
+//   +44 prefix length     of the IPv6 destination
+//   +45 prefix length     of the SRv6 uSID block
+//   +48 IPv6 prefix       16 bytes, network byte order (SRv6 uSID entries)
 //
 // A record shorter than what a decoding reads is zero past its end; a bank or
 // index the table lacks reads as the empty entry.
@@ -35,7 +38,8 @@ inline constexpr std::uint8_t kindIpv6 = 6;
 inline constexpr std::uint32_t kindAt = 0, validAt = 1, labelAt = 2, labelMaskAt = 3, tosAt = 4,
                                tosMaskAt = 5, protocolAt = 6, protocolMaskAt = 7, sourceAt = 8,
                                sourceMaskAt = 12, destinationAt = 16, underlayVrfIdAt = 20,
-                               ip6PrefixAt = 24, ip6PrefixLenAt = 40;
+                               destinationMaskAt = 24, ip6DestinationAt = 28,
+                               ip6PrefixLengthAt = 44, ip6PrefixLenAt = 45, ip6PrefixAt = 48;
 // The record size the writer lays out; the other entry types use the room past
 // the fields above.
 inline constexpr std::uint32_t size = 64;
@@ -108,6 +112,18 @@ private:
    mutable TcamReadLog readLog_;
 };
 
+template <>
+Ipv4TunnelDestinationTcamEntry
+TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv4TunnelDestination>(
+    std::uint32_t index) const noexcept;
+template <>
+Ipv6TunnelDestinationTcamEntry
+TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6TunnelDestination>(
+    std::uint32_t index) const noexcept;
+template <>
+Ipv6UnderlayMulticastTcamEntry
+TunnelTerminationTcamTable::Bank::read<TcamEntryType::ipv6UnderlayMulticast>(
+    std::uint32_t index) const noexcept;
 template <>
 GreTcamEntry TunnelTerminationTcamTable::Bank::read<TcamEntryType::gre>(
     std::uint32_t index) const noexcept;

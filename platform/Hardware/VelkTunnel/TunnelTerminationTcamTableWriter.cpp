@@ -24,6 +24,9 @@ std::array<std::byte, TunnelTerminationTcamRecord::size> tunnelTerminationTcamRe
       put(R::destinationAt + i, (e.destination.value() >> (24 - 8 * i)) & 0xff);
    }
    std::memcpy(out.data() + R::underlayVrfIdAt, &e.underlayVrfId, 4);
+   std::memcpy(out.data() + R::destinationMaskAt, &e.destinationMask, 4);
+   std::memcpy(out.data() + R::ip6DestinationAt, e.destination6.bytes().data(), 16);
+   put(R::ip6PrefixLengthAt, e.prefixLength);
    const auto& a = e.ip6Prefix.address().bytes();
    for (std::uint32_t i = 0; i < a.size(); ++i) put(R::ip6PrefixAt + i, a[i]);
    put(R::ip6PrefixLenAt, e.ip6Prefix.len());

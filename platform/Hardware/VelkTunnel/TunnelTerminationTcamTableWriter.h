@@ -10,6 +10,7 @@
 
 #include "Hardware/Velk/HwTableWriter.h"
 #include "Hardware/VelkTunnel/TunnelTerminationTcamTable.h"
+#include "Zonet/Ip6Addr.h"
 #include "Zonet/Ip6Prefix.h"
 #include "Zonet/IpAddr.h"
 
@@ -26,10 +27,13 @@ struct TunnelTerminationTcamEntryState {
    std::uint8_t protocol = 0;
    std::uint8_t protocolMask = 0;
    Zonet::IpAddr source;
-   std::uint32_t sourceMask = 0;     // 0xffffff00 is /24
-   Zonet::IpAddr destination;        // GRE entries
-   std::uint32_t underlayVrfId = 0;  // GRE entries
-   Zonet::Ip6Prefix ip6Prefix;       // SRv6 uSID entries
+   std::uint32_t sourceMask = 0;       // 0xffffff00 is /24
+   Zonet::IpAddr destination;          // tunnel destination and GRE entries
+   std::uint32_t underlayVrfId = 0;    // GRE entries
+   std::uint32_t destinationMask = 0;  // IPv4 tunnel destination entries
+   Zonet::Ip6Addr destination6;        // IPv6 entries
+   std::uint8_t prefixLength = 0;      // of destination6
+   Zonet::Ip6Prefix ip6Prefix;         // SRv6 uSID entries
    friend bool operator==(const TunnelTerminationTcamEntryState&,
                           const TunnelTerminationTcamEntryState&) = default;
 };

@@ -14,7 +14,8 @@ struct VrfStatus {
 };
 
 // The hardware IPv4 route status, with the VRF statuses by name in insertion
-// order.
+// order, and the remainder of the route prefix lengths that the exact-match
+// tunnel keys are not nibble-aligned by (0 when they are).
 class RouteStatus : public Pindle::Node {
    PINDLE_HANDLES(RouteStatus)
 
@@ -26,8 +27,16 @@ class RouteStatus : public Pindle::Node {
    }
    void vrfStatusDel(const L3::VrfName& name) { vrfStatus_.erase(name); }
 
+   std::uint32_t nonNibbleAlignedRemPrefixLength() const noexcept {
+      return nonNibbleAlignedRemPrefixLength_;
+   }
+   void nonNibbleAlignedRemPrefixLengthIs(std::uint32_t r) noexcept {
+      nonNibbleAlignedRemPrefixLength_ = r;
+   }
+
 private:
    VrfStatusColl vrfStatus_;
+   std::uint32_t nonNibbleAlignedRemPrefixLength_ = 0;
 };
 
 }  // namespace Routing::Hardware
