@@ -117,9 +117,17 @@ Pindle::String CliHelper::pvlanStatus() const {
          return Zonet::compareIntfName(a, b) < 0;
       });
    }
-   std::sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) {
-      return a.primary != b.primary ? a.primary < b.primary : a.secondary < b.secondary;
-   });
+   // The rows' order as one number per row (primary, secondary, then the
+   // row's place): sorting these moves 8 bytes per step where the rows would
+   // move all of a RowKey, and the sort is the one step that grows faster
+   // than the rows.
+   std::vector<std::uint64_t> order;
+   order.reserve(keys.size());
+   for (std::size_t i = 0; i < keys.size(); ++i) {
+      order.push_back(std::uint64_t{keys[i].primary} << 48 |
+                      std::uint64_t{keys[i].secondary} << 32 | i);
+   }
+   std::sort(order.begin(), order.end());
 
    // The pairs whose status is not "enabled", found in one pass over the
    // statuses: a member is then tested against these few rather than looked
@@ -134,7 +142,8 @@ Pindle::String CliHelper::pvlanStatus() const {
    std::string out;
    out.reserve(size);
    std::string line;
-   for (const RowKey& key : keys) {
+   for (const std::uint64_t rank : order) {
+      const RowKey& key = keys[static_cast<std::uint32_t>(rank)];
       const Bridging::VlanId secondary(key.secondary);
       const Vxlan::VniSourcePair* vni = key.vni;
       const unsigned fidClass = key.fidClass;
