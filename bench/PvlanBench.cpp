@@ -13,87 +13,26 @@
 #include "Ratio.h"
 #include "TextViews.h"
 #include "VelkTunnel/Cli/NameTables.h"
-#include "support/CliHelperFixture.h"
+#include "ViewBench.h"
 
 namespace velkbench {
 
 namespace {
 
 using Hardware::Velk::PvlanState;
-using Hardware::VelkTunnel::CliHelper;
 
-constexpr std::uint32_t membersPerVlan = 24;
-
-velktest::Params pvlanLab(std::uint32_t vlans) {
-   auto bridging = Pindle::make<Bridging::Config>();
-   auto vtiDir = Pindle::make<Vxlan::VtiStatusDir>();
-   auto vxlan1 = Pindle::make<Vxlan::VtiStatus>();
-   auto vidToFid = Pindle::make<Hardware::Velk::VidToFidMap>();
-   auto classes = Pindle::make<Hardware::Velk::FidClassToFidDir>();
-   auto status = Pindle::make<Hardware::Velk::PvlanIntfStatus>();
-   classes->fidClassToFidIs(1);
-   classes->fidClassToFidIs(2);
-   for (std::uint32_t i = vlans; i-- > 0;) {
-      const auto secondary = static_cast<std::uint16_t>(2 + i);
-      const auto primary = static_cast<std::uint16_t>(3000 + (i * 7) % 500);
-      bridging->vidToFidMapIs(secondary, primary);
-      auto config = Pindle::make<Bridging::VlanConfig>(Bridging::VlanId(secondary));
-      config->vlanTypeIs(i % 2 ? Bridging::VlanType::community : Bridging::VlanType::isolated);
-      for (std::uint32_t m = membersPerVlan; m > 0; --m) {
-         config->intfIs(Zonet::IntfId("Ethernet" + std::to_string(m)));
-      }
-      if (i % 5 == 0) config->intfIs(Zonet::IntfId("Vxlan1"));
-      bridging->vlanConfigIs(config);
-   }
-   // Each collection below is written by its own agent, after the
-   // configuration and on its own: not a VNI, a FID class and a status between
-   // each two members of a VLAN configuration, which would spread every
-   // collection over memory as no switch does. Each keeps its insertion order.
-   for (std::uint32_t i = vlans; i-- > 0;) {
-      const auto secondary = static_cast<std::uint16_t>(2 + i);
-      vxlan1->vlanToVniMapIs(Bridging::VlanId(secondary), {10000u + secondary});
-   }
-   for (std::uint32_t i = vlans; i-- > 0;) {
-      const auto secondary = static_cast<std::uint16_t>(2 + i);
-      vidToFid->vidToFidMapInfoIs(Bridging::VlanId(secondary),
-                                  {static_cast<std::uint8_t>(1 + i % 3)});
-   }
-   for (std::uint32_t i = vlans; i-- > 0;) {
-      const auto secondary = static_cast<std::uint16_t>(2 + i);
-      const auto primary = static_cast<std::uint16_t>(3000 + (i * 7) % 500);
-      for (std::uint32_t m = membersPerVlan; m > 0; --m) {
-         const Zonet::IntfId intf("Ethernet" + std::to_string(m));
-         const PvlanState state =
-             (i * membersPerVlan + m) % 97 ? PvlanState::enabled : PvlanState::failed;
-         status->statusIs({secondary, intf}, {primary, state, {}});
-      }
-   }
-   vtiDir->vtiStatusIs(Zonet::IntfId("Vxlan1"), vxlan1);
-   velktest::Params p;
-   p.bridgingConfig = bridging;
-   p.vtiStatusDir = vtiDir;
-   p.vxlanVidToFidMap = vidToFid;
-   p.fidClassToFidStatus = classes;
-   p.privateVlanStatus = status;
-   return p;
-}
-
-velktest::Params pvlanIntfLab(std::uint32_t statuses) {
-   auto status = Pindle::make<Hardware::Velk::PvlanIntfStatus>();
-   for (std::uint32_t i = statuses; i-- > 0;) {
-      const Zonet::IntfId intf("Ethernet" + std::to_string(1 + i / 2048));
-      const auto vlan = static_cast<std::uint16_t>(2 + i % 2048);
-      const Zonet::IntfId named = i % 10 == 0 ? Zonet::IntfId("Ethernet99") : Zonet::IntfId();
-      status->statusIs({vlan, intf}, {static_cast<std::uint16_t>(100 + i % 7),
-                                      static_cast<PvlanState>(i % 3), named});
-   }
-   velktest::Params p;
-   p.privateVlanStatus = status;
-   return p;
+// Labs of the private-VLAN objects alone: the secondary VLANs with their
+// member statuses, or interface statuses of their own.
+velklab::LabSpec pvlanLab(std::string name, std::uint32_t vlans, std::uint32_t statuses) {
+   velklab::LabSpec s;
+   s.name = std::move(name);
+   s.pvlanSecondaryVlans = vlans;
+   s.pvlanIntfStatuses = statuses;
+   return s;
 }
 
 // pvlanStatus decoded as the view does it, written with appends.
-std::string handPvlanStatus(const velktest::Params& p) {
+std::string handPvlanStatus(const velklab::Lab& p) {
    struct Row {
       std::uint16_t primary, secondary;
       std::string vni;
@@ -170,7 +109,7 @@ std::string handPvlanStatus(const velktest::Params& p) {
    return out;
 }
 
-std::string handPvlanIntfs(const velktest::Params& p) {
+std::string handPvlanIntfs(const velklab::Lab& p) {
    using Entry = std::pair<const Hardware::Velk::PvlanIntf*, const Hardware::Velk::PvlanStatus*>;
    std::vector<Entry> kept;
    for (const auto& [key, status] : p.privateVlanStatus->status()) {
@@ -194,44 +133,17 @@ std::string handPvlanIntfs(const velktest::Params& p) {
    return out;
 }
 
-struct TextLab {
-   velktest::Params params;
-   CliHelper::Ptr entity;
-   explicit TextLab(velktest::Params p) : params(std::move(p)), entity(params.create()) {}
-};
-
 bool pvlanRatios() {
-   const TextViewCall status("pvlanStatus"), intfs("pvlanInterfacesStatus");
-   auto full = std::make_shared<TextLab>(pvlanLab(2048));
-   auto small = std::make_shared<TextLab>(pvlanLab(128));
-   requireRatio(
-       "pvlan_status_vs_hand", [=] { return status(*full->entity); },
-       [=] { return handPvlanStatus(full->params); }, 3.0);
-   requireRatio(
-       "pvlan_status_growth", [=] { return status(*full->entity); },
-       [=] { return status(*small->entity); },
-       [=] {
-          return status(*full->entity) == handPvlanStatus(full->params) &&
-                         status(*small->entity) == handPvlanStatus(small->params)
-                     ? std::string()
-                     : std::string("the view differs from the hand writer");
-       },
-       20.0);
-   auto intfFull = std::make_shared<TextLab>(pvlanIntfLab(16384));
-   auto intfSmall = std::make_shared<TextLab>(pvlanIntfLab(1024));
-   requireRatio(
-       "pvlan_intf_vs_hand", [=] { return intfs(*intfFull->entity); },
-       [=] { return handPvlanIntfs(intfFull->params); }, 3.0);
-   requireRatio(
-       "pvlan_intf_growth", [=] { return intfs(*intfFull->entity); },
-       [=] { return intfs(*intfSmall->entity); },
-       [=] {
-          return intfs(*intfFull->entity) == handPvlanIntfs(intfFull->params) &&
-                         intfs(*intfSmall->entity) == handPvlanIntfs(intfSmall->params)
-                     ? std::string()
-                     : std::string("the view differs from the hand writer");
-       },
-       20.0);
+   const velklab::LabSpec full = pvlanLab("pvlan-status-full", 2048, 0),
+                          small = pvlanLab("pvlan-status-small", 128, 0),
+                          intfFull = pvlanLab("pvlan-intf-full", 0, 16384),
+                          intfSmall = pvlanLab("pvlan-intf-small", 0, 1024);
+   requireTextViewRatio("pvlan_status_vs_hand", "pvlanStatus", handPvlanStatus, 3.0, full);
+   requireTextViewGrowth("pvlan_status_growth", "pvlanStatus", handPvlanStatus, full, small, 20.0);
+   requireTextViewRatio("pvlan_intf_vs_hand", "pvlanInterfacesStatus", handPvlanIntfs, 3.0,
+                        intfFull);
+   requireTextViewGrowth("pvlan_intf_growth", "pvlanInterfacesStatus", handPvlanIntfs, intfFull,
+                         intfSmall, 20.0);
    return true;
 }
 

@@ -140,6 +140,14 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.sidToSoidMapConfig = published.lab().sidToSoidMapConfig;
    p.counterEngineStatus = published.lab().counterEngineStatus;
    p.srv6CountersTable = published.lab().srv6CountersTable;
+   p.vtiStatusDir = published.lab().vtiStatusDir;
+   p.vxlanVidToFidMap = published.lab().vxlanVidToFidMap;
+   p.fidClassToFidStatus = published.lab().fidClassToFidStatus;
+   p.privateVlanStatus = published.lab().privateVlanStatus;
+   p.ivectTable = published.lab().ivectTable;
+   p.ivecTable = published.lab().ivecTable;
+   p.evecStatus = published.lab().evecStatus;
+   p.evecMapping = published.lab().evecMapping;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Lab.h"
 #include "Ratio.h"
 #include "TextViews.h"
 #include "VelkTunnel/Cli/NameTables.h"
@@ -26,55 +27,14 @@ using Hardware::Velk::IveProfile;
 
 constexpr std::uint32_t allProfiles = 64;
 
-velktest::Params iveLab() {
-   auto ivect = Pindle::make<IvectEntries>("ivect");
-   auto ivec = Pindle::make<IvecEntries>("ivec");
-   for (std::uint32_t p = 0; p < 64; ++p) {
-      for (std::uint8_t f = 0; f < 34; ++f) {
-         ivect->ivecIndexIs({IveProfile{p}, f}, static_cast<std::uint16_t>((p * 34 + f) % 129));
-      }
-   }
-   for (std::uint32_t i = 0; i < 128; ++i) {
-      const auto b = static_cast<std::uint8_t>(i);
-      ivec->ivecFormatIs(Hardware::Velk::IvecIndex(i),
-                         {static_cast<std::uint8_t>(b % 3), static_cast<std::uint8_t>(b % 4),
-                          static_cast<std::uint8_t>(b % 5), static_cast<std::uint8_t>(b % 2), i % 6,
-                          i % 7, i % 4, i % 5});
-   }
-   velktest::Params p;
-   p.ivectTable = ivect;
-   p.ivecTable = ivec;
-   return p;
-}
-
-EvecFormat formatOf(std::uint32_t id) {
-   EvecFormat f;
-   f.tagsToRemove = static_cast<std::uint8_t>(id & 3);
-   f.outerVidSource = (id >> 2) & 7;
-   f.innerVidSource = id >> 5;
-   return f;
-}
-
-velktest::Params eveLab(std::uint32_t profiles) {
-   auto status = Pindle::make<EvecStatus>();
-   auto mapping = Pindle::make<EvecMapping>();
-   for (std::uint8_t m = 0; m < 2; ++m) {
-      auto formats = Pindle::make<FapModeEvecMapping>();
-      for (std::uint32_t id = 0; id < 256; ++id) {
-         formats->evecFormatIs(formatOf(id), {static_cast<std::uint8_t>(id)});
-      }
-      mapping->fapModeEvecMappingIs(static_cast<EvecFapMode>(m), formats);
-      for (std::uint32_t p = profiles; p-- > 0;) {
-         for (std::uint8_t f = 1; f <= 32; ++f) {
-            status->entryIs({static_cast<EvecFapMode>(m), EveProfile{p}, f},
-                            {formatOf((p + f / 2 + m) % 256)});
-         }
-      }
-   }
-   velktest::Params p;
-   p.evecStatus = status;
-   p.evecMapping = mapping;
-   return p;
+// Labs of the VLAN-editing objects alone.
+velklab::LabSpec vlanEditingLab(std::string name, std::uint32_t iveProfiles,
+                                std::uint32_t eveProfiles) {
+   velklab::LabSpec s;
+   s.name = std::move(name);
+   s.iveProfiles = iveProfiles;
+   s.eveProfiles = eveProfiles;
+   return s;
 }
 
 std::string tagList(const std::vector<std::uint8_t>& formats) {
@@ -127,7 +87,7 @@ std::string joined(std::vector<std::string>& sections) {
    return out;
 }
 
-std::string handIve(const velktest::Params& p) {
+std::string handIve(const velklab::Lab& p) {
    ProfileRows rows;
    for (const auto& [key, index] : p.ivectTable->ivecIndex()) {
       rows[static_cast<std::uint32_t>(key.profile)][index].push_back(key.tagFormat);
@@ -159,7 +119,7 @@ std::string handIve(const velktest::Params& p) {
    return joined(sections);
 }
 
-std::string handEve(const velktest::Params& p) {
+std::string handEve(const velklab::Lab& p) {
    ProfileRows rows[2];
    Vorn::HashMap2018<std::uint32_t, EvecFormat> formats[2];
    for (const auto& [key, entry] : p.evecStatus->entry()) {
@@ -201,10 +161,18 @@ std::string handEve(const velktest::Params& p) {
    return out;
 }
 
+// The lab's objects handed to an entity as the host hands them.
 struct TextLab {
-   velktest::Params params;
+   velklab::Lab lab;
    CliHelper::Ptr entity;
-   explicit TextLab(velktest::Params p) : params(std::move(p)), entity(params.create()) {}
+   explicit TextLab(const velklab::LabSpec& spec) : lab(velklab::makeLab(spec)) {
+      velktest::Params p;
+      p.ivectTable = lab.ivectTable;
+      p.ivecTable = lab.ivecTable;
+      p.evecStatus = lab.evecStatus;
+      p.evecMapping = lab.evecMapping;
+      entity = p.create();
+   }
 };
 
 bool vlanEditingRatios() {
@@ -220,20 +188,20 @@ bool vlanEditingRatios() {
       void* args[] = {&profile, &mode, nullptr};
       return eve(*lab.entity, args);
    };
-   auto iveFull = std::make_shared<TextLab>(iveLab());
+   auto iveFull = std::make_shared<TextLab>(vlanEditingLab("ive-full", 64, 0));
    requireRatio(
        "ive_profile_vs_hand", [=] { return callIve(*iveFull); },
-       [=] { return handIve(iveFull->params); }, 3.0);
-   auto eveFull = std::make_shared<TextLab>(eveLab(1024));
-   auto eveSmall = std::make_shared<TextLab>(eveLab(64));
+       [=] { return handIve(iveFull->lab); }, 3.0);
+   auto eveFull = std::make_shared<TextLab>(vlanEditingLab("eve-full", 0, 1024));
+   auto eveSmall = std::make_shared<TextLab>(vlanEditingLab("eve-small", 0, 64));
    requireRatio(
        "eve_profile_vs_hand", [=] { return callEve(*eveFull); },
-       [=] { return handEve(eveFull->params); }, 3.0);
+       [=] { return handEve(eveFull->lab); }, 3.0);
    requireRatio(
        "eve_profile_growth", [=] { return callEve(*eveFull); }, [=] { return callEve(*eveSmall); },
        [=] {
-          return callEve(*eveFull) == handEve(eveFull->params) &&
-                         callEve(*eveSmall) == handEve(eveSmall->params)
+          return callEve(*eveFull) == handEve(eveFull->lab) &&
+                         callEve(*eveSmall) == handEve(eveSmall->lab)
                      ? std::string()
                      : std::string("the view differs from the hand writer");
        },

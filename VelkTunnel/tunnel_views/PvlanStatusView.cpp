@@ -75,26 +75,36 @@ Pindle::String CliHelper::pvlanStatus() const {
    std::size_t size = sizeof "\n* Not programmed in hardware\n";
    // Every row's members are gathered here, in the map's order, in which the
    // configurations were most likely built: their nodes are then walked one
-   // after the other, not in a jump per row once the rows are sorted.
+   // after the other, not in a jump per row once the rows are sorted. Sized
+   // once from the configurations' member counts, taken in a first pass over
+   // the rows: a vector regrown on the way would copy every member gathered
+   // so far at each doubling, which on a large table no longer fits in cache.
    std::vector<Zonet::IntfId> members;
+   std::size_t memberBound = 0;
    const Vxlan::VtiStatus::PtrConst vti =
        vtiStatusDir_ ? vtiStatusDir_->vtiStatus(vxlan1()) : nullptr;
    for (const auto& [rawVlan, fid] : bridgingConfig_->vidToFidMap()) {
       const Bridging::VlanId secondary(rawVlan);
       const Bridging::VlanConfig::PtrConst config = bridgingConfig_->vlanConfig(secondary);
-      RowKey& key =
-          keys.emplace_back(RowKey{fid, secondary.value(), config.ptr(), members.size(), 0});
-      size += lineBytes * std::max<std::size_t>(1, config ? config->intf().size() : 0);
+      RowKey& key = keys.emplace_back(RowKey{fid, secondary.value(), config.ptr(), 0, 0});
+      const std::size_t count = config ? config->intf().size() : 0;
+      memberBound += count;
+      size += lineBytes * std::max<std::size_t>(1, count);
       key.vni = vti ? vti->vlanToVniMap(secondary) : nullptr;
       if (const Velk::VidToFidMapInfo* info =
               vxlanVidToFidMap_ ? vxlanVidToFidMap_->vidToFidMapInfo(secondary) : nullptr) {
          key.fidClass = info->fidClass;
          key.fidClassText = static_cast<char>('0' + key.fidClass);
       }
+   }
+   members.reserve(memberBound);
+   for (RowKey& key : keys) {
+      const Bridging::VlanConfig* config = key.config;
+      key.firstMember = members.size();
       if (!config) continue;
       key.typeName = NameTables::vlanTypeMap.get(config->vlanType());
       key.configVlan = config->vlanId().value();
-      key.configVlanHasVni = config->vlanId() == secondary
+      key.configVlanHasVni = config->vlanId() == Bridging::VlanId(key.secondary)
                                  ? key.vni != nullptr
                                  : vti && vti->vlanToVniMap(config->vlanId()) != nullptr;
       for (const auto& [intf, port] : config->intf()) {
@@ -107,9 +117,17 @@ Pindle::String CliHelper::pvlanStatus() const {
          return Zonet::compareIntfName(a, b) < 0;
       });
    }
-   std::sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) {
-      return a.primary != b.primary ? a.primary < b.primary : a.secondary < b.secondary;
-   });
+   // The rows' order as one number per row (primary, secondary, then the
+   // row's place): sorting these moves 8 bytes per step where the rows would
+   // move all of a RowKey, and the sort is the one step that grows faster
+   // than the rows.
+   std::vector<std::uint64_t> order;
+   order.reserve(keys.size());
+   for (std::size_t i = 0; i < keys.size(); ++i) {
+      order.push_back(std::uint64_t{keys[i].primary} << 48 |
+                      std::uint64_t{keys[i].secondary} << 32 | i);
+   }
+   std::sort(order.begin(), order.end());
 
    // The pairs whose status is not "enabled", found in one pass over the
    // statuses: a member is then tested against these few rather than looked
@@ -124,7 +142,8 @@ Pindle::String CliHelper::pvlanStatus() const {
    std::string out;
    out.reserve(size);
    std::string line;
-   for (const RowKey& key : keys) {
+   for (const std::uint64_t rank : order) {
+      const RowKey& key = keys[static_cast<std::uint32_t>(rank)];
       const Bridging::VlanId secondary(key.secondary);
       const Vxlan::VniSourcePair* vni = key.vni;
       const unsigned fidClass = key.fidClass;

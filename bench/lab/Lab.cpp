@@ -8,16 +8,33 @@ namespace velklab {
 
 namespace {
 
-const LabPart* const parts[] = {&velkSystemStatusPart,        &mdbStatusPart,
-                                &globalTpidProfileConfigPart, &subIntfConfigDirPart,
-                                &subIntfStatusDirPart,        &ethLagIntfStatusDirPart,
-                                &vlanDomainStatusPart,        &bridgingConfigPart,
-                                &subIntfOutLifStatusPart,     &tcamSharingConfigPart,
-                                &tcamGrantStatusPart,         &vxlanControllerConfigPart,
-                                &vlanToVniMapConfigPart,      &routingHwRouteStatusPart,
-                                &vrfToRifIndexMapConfigPart,  &srv6EndpointConfigPart,
-                                &sidToSoidMapConfigPart,      &counterEngineStatusPart,
-                                &srv6CountersTablePart};
+const LabPart* const parts[] = {&velkSystemStatusPart,
+                                &mdbStatusPart,
+                                &globalTpidProfileConfigPart,
+                                &subIntfConfigDirPart,
+                                &subIntfStatusDirPart,
+                                &ethLagIntfStatusDirPart,
+                                &vlanDomainStatusPart,
+                                &bridgingConfigPart,
+                                &subIntfOutLifStatusPart,
+                                &tcamSharingConfigPart,
+                                &tcamGrantStatusPart,
+                                &vxlanControllerConfigPart,
+                                &vlanToVniMapConfigPart,
+                                &routingHwRouteStatusPart,
+                                &vrfToRifIndexMapConfigPart,
+                                &srv6EndpointConfigPart,
+                                &sidToSoidMapConfigPart,
+                                &counterEngineStatusPart,
+                                &srv6CountersTablePart,
+                                &vtiStatusDirPart,
+                                &vxlanVidToFidMapPart,
+                                &fidClassToFidStatusPart,
+                                &privateVlanStatusPart,
+                                &ivectTablePart,
+                                &ivecTablePart,
+                                &evecStatusPart,
+                                &evecMappingPart};
 
 }  // namespace
 

@@ -16,14 +16,21 @@
 
 #include "Bridging/Config.h"
 #include "Hardware/Velk/CounterEngineStatus.h"
+#include "Hardware/Velk/FidClassToFidDir.h"
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
+#include "Hardware/Velk/PvlanIntfStatus.h"
 #include "Hardware/Velk/Srv6EndpointCountersHwKeyMapTable.h"
 #include "Hardware/Velk/Status.h"
 #include "Hardware/Velk/SubIntfOutLifStatus.h"
+#include "Hardware/Velk/VidToFidMap.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
 #include "Hardware/Velk/VlanToVniMapConfig.h"
 #include "Hardware/Velk/VrfToRifIndexMapConfig.h"
+#include "Hardware/VelkTunnel/EvecMapping.h"
+#include "Hardware/VelkTunnel/EvecStatus.h"
+#include "Hardware/VelkTunnel/IvecEntries.h"
+#include "Hardware/VelkTunnel/IvectEntries.h"
 #include "Hardware/VelkTunnel/TcamSharingConfig.h"
 #include "Interface/EthLagIntfStatusDir.h"
 #include "Interface/SubIntfConfigDir.h"
@@ -33,6 +40,7 @@
 #include "Routing/Hardware/RouteStatus.h"
 #include "Srv6/EndpointCountersTable.h"
 #include "VelkTcam/GrantStatus.h"
+#include "Vxlan/VtiStatusDir.h"
 #include "VxlanController/Config.h"
 
 namespace velklab {
@@ -63,6 +71,16 @@ struct Lab {
    Hardware::Velk::Srv6EndpointCountersHwKeyMapTable::Ptr sidToSoidMapConfig;
    Hardware::Velk::CounterEngineStatus::Ptr counterEngineStatus;
    Srv6::EndpointCountersTable::Ptr srv6CountersTable;
+   // The private-VLAN objects (LabPvlan.cpp); their VLANs join bridgingConfig.
+   Vxlan::VtiStatusDir::Ptr vtiStatusDir;
+   Hardware::Velk::VidToFidMap::Ptr vxlanVidToFidMap;
+   Hardware::Velk::FidClassToFidDir::Ptr fidClassToFidStatus;
+   Hardware::Velk::PvlanIntfStatus::Ptr privateVlanStatus;
+   // The VLAN-editing profiles (LabVlanEditing.cpp).
+   Hardware::VelkTunnel::IvectEntries::Ptr ivectTable;
+   Hardware::VelkTunnel::IvecEntries::Ptr ivecTable;
+   Hardware::VelkTunnel::EvecStatus::Ptr evecStatus;
+   Hardware::VelkTunnel::EvecMapping::Ptr evecMapping;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

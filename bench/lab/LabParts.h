@@ -25,6 +25,14 @@ extern const LabPart srv6EndpointConfigPart;       // LabSrv6.cpp
 extern const LabPart sidToSoidMapConfigPart;       // LabSrv6.cpp
 extern const LabPart counterEngineStatusPart;      // LabSrv6.cpp
 extern const LabPart srv6CountersTablePart;        // LabSrv6.cpp
+extern const LabPart vtiStatusDirPart;             // LabPvlan.cpp
+extern const LabPart vxlanVidToFidMapPart;         // LabPvlan.cpp
+extern const LabPart fidClassToFidStatusPart;      // LabPvlan.cpp
+extern const LabPart privateVlanStatusPart;        // LabPvlan.cpp
+extern const LabPart ivectTablePart;               // LabVlanEditing.cpp
+extern const LabPart ivecTablePart;                // LabVlanEditing.cpp
+extern const LabPart evecStatusPart;               // LabVlanEditing.cpp
+extern const LabPart evecMappingPart;              // LabVlanEditing.cpp
 
 // The label-sharing requests' sub-interfaces and their ports' VLAN domains,
 // added to the objects subIntfConfigDirPart makes (LabLabelSharing.cpp).

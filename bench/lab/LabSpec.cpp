@@ -21,6 +21,9 @@ LabSpec fullLab() {
    s.vxlanIsidVsis = 32768;
    s.vxlanEsemVsis = 16384;
    s.ppmcEntriesPerFap = 65536;
+   s.pvlanSecondaryVlans = 2048;
+   s.iveProfiles = 64;
+   s.eveProfiles = 1024;
    return s;
 }
 
@@ -41,6 +44,10 @@ LabSpec labDividedBy(std::uint32_t divisor, std::string name) {
    s.vxlanIsidVsis /= divisor;
    s.vxlanEsemVsis /= divisor;
    s.ppmcEntriesPerFap /= divisor;
+   s.pvlanSecondaryVlans /= divisor;
+   s.pvlanIntfStatuses /= divisor;
+   s.iveProfiles /= divisor;
+   s.eveProfiles /= divisor;
    return s;
 }
 

@@ -68,6 +68,18 @@ struct LabSpec {
    std::uint32_t ppmcFaps = 2;
    std::uint32_t ppmcEntriesPerFap = 0;
 
+   // pvlanStatus: secondary VLANs of 24 members each, their VNIs, FID classes
+   // and member statuses (LabPvlan.cpp). pvlanInterfacesStatus: interface
+   // statuses of their own, 2,048 VLANs per interface; not in the full lab,
+   // whose statuses are the secondary VLANs' (its benchmark builds a lab of
+   // its own).
+   std::uint32_t pvlanSecondaryVlans = 0;
+   std::uint32_t pvlanIntfStatuses = 0;
+   // iveProfileStatus: IVE profiles of 34 tag formats; eveProfileStatus: EVE
+   // profiles of 32 tag formats in each of the two FAP modes (LabVlanEditing.cpp).
+   std::uint32_t iveProfiles = 0;
+   std::uint32_t eveProfiles = 0;
+
    // Parts that take tables other views fill in the full lab: 0 there and in
    // the small lab; their benchmarks build labs of their own (LabVrfInLifs.h,
    // LabGre.h).

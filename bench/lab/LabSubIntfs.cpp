@@ -4,6 +4,8 @@
 // has its part for the state file. The label-sharing requests' sub-interfaces
 // and VLAN domains join them (LabLabelSharing.cpp).
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "LabParts.h"
 #include "LabSubIntfModel.h"
@@ -146,13 +148,49 @@ bool writeVlanDomains(const Lab& lab, std::ostream& out) {
    return true;
 }
 
+// The private VLANs' configurations and VID-to-FID map (LabPvlan.cpp), after
+// the switch interfaces, when the lab has them.
+void writePvlanConfigs(const Bridging::Config& config, std::ostream& out) {
+   if (config.vidToFidMap().size() == 0 && config.vlanConfig().size() == 0) return;
+   out << ",\n   \"vlanConfig\": [";
+   const char* comma = "";
+   for (const auto& [vlan, c] : config.vlanConfig()) {
+      out << comma << "{\"vlanId\": " << vlan.value()
+          << ", \"vlanType\": " << static_cast<unsigned>(c->vlanType()) << ", \"intfs\": [";
+      const char* ic = "";
+      for (const auto& [intf, port] : c->intf()) {
+         out << ic;
+         if (port.omitFromMemberList)
+            out << "{\"intf\": \"" << intf.stringValue() << "\", \"omitFromMemberList\": 1}";
+         else
+            out << "\"" << intf.stringValue() << "\"";
+         ic = ", ";
+      }
+      out << "]}";
+      comma = ",\n    ";
+   }
+   out << "],\n   \"vidToFidMap\": [";
+   comma = "";
+   for (const auto& [vlan, fid] : config.vidToFidMap()) {
+      out << comma << "{\"vlan\": " << vlan << ", \"fid\": " << fid << "}";
+      comma = ",\n    ";
+   }
+   out << "]";
+}
+
 bool writeBridging(const Lab& lab, std::ostream& out) {
    if (!lab.bridgingConfig) return false;
-   writeList(out, "switchIntfConfig", lab.bridgingConfig->switchIntfConfig(),
+   std::ostringstream list;
+   writeList(list, "switchIntfConfig", lab.bridgingConfig->switchIntfConfig(),
              [&](const auto& id, const auto& c) {
-                out << "{\"intf\": \"" << id.stringValue() << "\", \"nativeVlan\": " << c.nativeVlan
-                    << "}";
+                list << "{\"intf\": \"" << id.stringValue()
+                     << "\", \"nativeVlan\": " << c.nativeVlan << "}";
              });
+   std::string text = std::move(list).str();
+   text.pop_back();  // the closing brace, after which the private VLANs follow
+   out << text;
+   writePvlanConfigs(*lab.bridgingConfig, out);
+   out << "}";
    return true;
 }
 
