@@ -3,8 +3,14 @@
 // destinations of the tunnel-termination TCAM (grant of database 140), as two
 // lists of values, their headers, and one command printing both sections as
 // text or JSON through a configured printer.
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
+#include "Pindle/String.h"
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
@@ -28,6 +34,43 @@ const char v6HeaderText[] =
 
 // Every IPv6 route the TCAM terminates lands on this in-LIF.
 constexpr std::uint32_t v6RouteLif = 22;
+
+// A text row built in place: the bytes of the row's attribute formats and
+// frills, "%<width>s" of a text as printf reads it (up to a NUL) and
+// "%<width>d" of a value, right-justified and never cut.
+class MrouteRow {
+public:
+   struct Cell {
+      std::string_view text;
+      std::size_t width;
+   };
+   static std::string_view cText(const Pindle::String& s) noexcept { return s.c_str(); }
+
+   // The cells joined by single blanks, then "\n\n".
+   const char* text(std::initializer_list<Cell> cells) {
+      std::size_t size = 2;
+      for (const Cell& c : cells) size += std::max(c.text.size(), c.width) + 1;
+      line_.resize(size - 1);
+      char* at = line_.data();
+      for (const Cell& c : cells) {
+         if (at != line_.data()) *at++ = ' ';
+         for (std::size_t i = c.text.size(); i < c.width; ++i) *at++ = ' ';
+         at = std::copy(c.text.begin(), c.text.end(), at);
+      }
+      *at++ = '\n';
+      *at = '\n';
+      return line_.c_str();
+   }
+
+private:
+   Pindle::String line_;
+};
+
+// "%d" of a value, in a buffer of the caller's.
+std::string_view decimal(std::int32_t v, char (&digits)[12]) noexcept {
+   const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+   return {digits, static_cast<std::size_t>(end - digits)};
+}
 
 }  // namespace
 
@@ -84,23 +127,36 @@ void CliHelper::underlayMrouteV6Header(porlet::Printer* printer) const {
    printer->addFrills("\n");
 }
 
-// The attributes are made once and refilled for every row: their texts keep
-// their storage from row to row.
+// A text row goes out as one frill of the bytes its attribute format and its
+// frills write: the list calls write nothing in text, and the tables run to
+// tens of thousands of rows. In JSON the attributes are made once and refilled
+// for every row: their texts keep their storage from row to row.
 void CliHelper::underlayMrouteV4Table(porlet::Printer* printer) const {
    const VxlanUnderlayMrouteEntries routes = underlayMrouteV4HwEntries();
    porlet::Printer& p = *printer;
-   porlet::StringAttrInfo source("source"), destination("destination");
-   porlet::IntAttrInfo vlanId("vlanId"), lifIndex("lifIndex");
    p.startList("underlayMrouteEntries");
-   for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
-      p.startListEntry();
-      source.setValue(e.sip);
-      destination.setValue(e.dip);
-      vlanId.setValue(e.vlanId);
-      lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
-      p.addAttributes("%15s %15s %10d %10d\n", source, destination, vlanId, lifIndex);
-      p.addFrills("\n");
-      p.endListEntry();
+   if (p.isText()) {
+      MrouteRow row;
+      char vlan[12], lif[12];
+      for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
+         // "%15s %15s %10d %10d\n", then the frill "\n".
+         p.addFrills("%s", row.text({{MrouteRow::cText(e.sip), 15},
+                                     {MrouteRow::cText(e.dip), 15},
+                                     {decimal(e.vlanId, vlan), 10},
+                                     {decimal(static_cast<std::int32_t>(e.lifIndex), lif), 10}}));
+      }
+   } else {
+      porlet::StringAttrInfo source("source"), destination("destination");
+      porlet::IntAttrInfo vlanId("vlanId"), lifIndex("lifIndex");
+      for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
+         source.setValue(e.sip);
+         destination.setValue(e.dip);
+         vlanId.setValue(e.vlanId);
+         lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
+         p.startListEntry();
+         p.addAttributes("%15s %15s %10d %10d\n", source, destination, vlanId, lifIndex);
+         p.endListEntry();
+      }
    }
    p.endList();
 }
@@ -108,19 +164,29 @@ void CliHelper::underlayMrouteV4Table(porlet::Printer* printer) const {
 void CliHelper::underlayMrouteV6Table(porlet::Printer* printer) const {
    const VxlanUnderlayMrouteEntries routes = underlayMrouteV6HwEntries();
    porlet::Printer& p = *printer;
-   porlet::StringAttrInfo destination("destination");
-   porlet::IntAttrInfo lifIndex("lifIndex");
    p.startList("underlayMrouteV6Entries");
-   for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
-      p.startListEntry();
-      destination.setValue(e.dip);
-      lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
-      p.addFrills("%43s ", "-");
-      p.addAttributes("%43s ", destination);
-      p.addFrills("%10s ", "-");
-      p.addAttributes("%10d\n", lifIndex);
-      p.addFrills("\n");
-      p.endListEntry();
+   if (p.isText()) {
+      MrouteRow row;
+      char lif[12];
+      for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
+         // The frill "%43s " of "-", "%43s " of the destination, the frill
+         // "%10s " of "-", "%10d\n" of the LIF, then the frill "\n".
+         p.addFrills("%s", row.text({{"-", 43},
+                                     {MrouteRow::cText(e.dip), 43},
+                                     {"-", 10},
+                                     {decimal(static_cast<std::int32_t>(e.lifIndex), lif), 10}}));
+      }
+   } else {
+      porlet::StringAttrInfo destination("destination");
+      porlet::IntAttrInfo lifIndex("lifIndex");
+      for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
+         destination.setValue(e.dip);
+         lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
+         p.startListEntry();
+         p.addAttributes("%43s ", destination);
+         p.addAttributes("%10d\n", lifIndex);
+         p.endListEntry();
+      }
    }
    p.endList();
 }
