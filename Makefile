@@ -60,6 +60,14 @@ demo: build
 	$(VELK_SHOW) subIntfMapping 2
 	$(VELK_SHOW) --state examples/jericho2-lab.json subIntfMapping 0
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json subIntfMapping 2
+	$(VELK_SHOW) pwxEncap ''
+	$(VELK_SHOW) pwxDecap ''
+	$(VELK_SHOW) pwxLocal ''
+	$(VELK_SHOW) pwxStatus pw-twotag
+	$(VELK_SHOW) --state examples/jericho2-lab.json pwxEncap ''
+	$(VELK_SHOW) --state examples/jericho2-lab.json pwxDecap ''
+	$(VELK_SHOW) --state examples/jericho2-lab.json pwxLocal ''
+	$(VELK_SHOW) --state examples/jericho2-lab.json pwxStatus ''
 	$(VELK_SHOW) vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionTcam
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionTcam

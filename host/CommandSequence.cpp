@@ -4,9 +4,11 @@ namespace velkshow {
 
 namespace {
 
-// A view that needs its own set-up step adds it here (e.g. doInitPwxDecapInfoTable).
+// A view that needs its own set-up step adds it here. The pseudowire
+// decapsulation rows read what both steps fill.
 constexpr std::string_view setUps[] = {
     "populateGlemTables",
+    "doInitPwxDecapInfoTable",
 };
 
 }  // namespace

@@ -46,7 +46,11 @@ int main(int argc, char** argv) {
        "for a switch state read from a state file (docs/state-file.md).\n"
        "  velk-show [--state FILE] [--format text|json] <operation> [args...]\n"
        "  velk-show [--state FILE] state      (the state file as it reads back, JSON)\n"
-       "  velk-show --list",
+       "  velk-show --list\n"
+       "After doInit every operation runs after the set-up steps populateGlemTables and\n"
+       "doInitPwxDecapInfoTable, so that the pseudowire rows see the GLEM table and the\n"
+       "LFIB's decapsulation labels. pwxEncap, pwxDecap, pwxLocal and pwxStatus take a\n"
+       "patch name, '' for every patch.",
        "velk-show"};
    velkshow::ShowOptions show;
    show.plugin = velkshow::defaultPluginPath();

@@ -69,6 +69,7 @@
 #include "Krell/Oxa/OxaPdSrv6EndpointConfig.h"
 #include "Lag/Config.h"
 #include "Mpls/LfibStatus.h"
+#include "Omba/IntfEncap.h"
 #include "Omba/IntfEncapServiceIntfColl.h"
 #include "Omba/ServiceIntfFwdInfoColl.h"
 #include "Omba/VlanTagEncap.h"
@@ -91,6 +92,7 @@
 #include "VelkTunnel/Cli/CommandVariant.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
 #include "VelkTunnel/Cli/InLifParser.h"
+#include "VelkTunnel/Cli/PwEgressInfo.h"
 #include "VelkTunnel/Cli/Requests.h"
 #include "VelkTunnelLib/L2OrL3Enum.h"
 #include "VelkTunnelLib/SubIntfPrintInfo.h"
@@ -588,6 +590,53 @@ class CliHelper : public Pindle::Node {
    void subIntf(porlet::Printer* printer, VelkTunnelLib::L2OrL3Enum l2OrL3) const;
    void subIntfEntry(Zonet::IntfId intfId, porlet::Printer* printer,
                      VelkTunnelLib::L2OrL3Enum l2OrL3) const;
+   // l2_views/PwxLookups.cpp
+   // The in-LIFs of attachment circuits (intfId the physical port) and of
+   // pseudowire labels; the invalid LIF index, with a level-0 trace but for the
+   // label lookup, when nothing is found. FAP ids out of range raise.
+   bool pweUsesDefaultPortLifSm(const Velk::PortMap& portMap) const;
+   VelkLifIndex pwEncapPortInLifIndex(Zonet::IntfId intfId) const;
+   VelkLifIndex pwEncapTaggedInLifIndex(Zonet::IntfId intfId, std::uint16_t outer,
+                                        std::uint16_t inner, std::uint8_t outerTpidIndex,
+                                        std::uint8_t innerTpidIndex) const;
+   VelkLifIndex pwEncapUntaggedInLifIndex(Zonet::IntfId intfId) const;
+   VelkLifIndex pwDecapInLifIndex(Zonet::MplsLabel mplsLabel, bool bos) const;
+
+   // l2_views/PwEgressInfoLookup.cpp
+   // The circuit's egress data from its destination information and the GLEM
+   // table, or else from the ESEM; the default value when nothing is found.
+   PwEgressInfo pwEgressInfo(const Omba::IntfEncap& acIntfEncap,
+                             Bridging::VlanIdOrAnyOrNone vsi) const;
+
+   // l2_views/PwxDecapInfo.cpp
+   // Records each pseudowire's label from pweLfib in pwxDecapInfoTable; adds
+   // and replaces, never removes.
+   void doInitPwxDecapInfoTable();
+
+   // l2_views/PwxRows.cpp
+   // The rows of one circuit, each ending with a line end; intfId is the port
+   // its in-LIF is looked up on. A VSI above 4095 raises the range exception.
+   Pindle::String pwxEncapEntry(const Omba::IntfEncap& acIntfEncap, bool isLocalLocal,
+                                Zonet::IntfId intfId) const;
+   Pindle::String pwxDecapEntry(const Omba::IntfEncap& acIntfEncap) const;
+   Pindle::String pwxStatusEntryFormat(const Pindle::String& patchName, Zonet::IntfId serviceIntf,
+                                       const Omba::IntfEncap& acIntfEncap) const;
+
+   // l2_views/PwxViews.cpp
+   // The patch views' bodies (an empty name: every patch), headers and the
+   // rows of one circuit with its port-channel members.
+   Pindle::String pwxLocal(const Pindle::String& patchName) const;
+   Pindle::String pwxEncap(const Pindle::String& patchName) const;
+   Pindle::String pwxDecap(const Pindle::String& patchName) const;
+   Pindle::String pwxOut(const Pindle::String& patchName, bool isDecap, bool isLocalLocal) const;
+   Pindle::String pwxEntry(const Omba::IntfEncap& acIntfEncap, bool isDecap,
+                           bool isLocalLocal) const;
+   Pindle::String pwxStatus(const Pindle::String& patchName) const;
+   Pindle::String pwxStatusEntry(const Pindle::String& patchName,
+                                 const Omba::IntfEncap& acIntfEncap) const;
+   Pindle::String pwxHeader(const Pindle::String& pweFeature) const;
+   Pindle::String pwxStatusHeader() const;
+
    // tunnel_views/VrfSelectionTcamView.cpp
    // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants
    // of databases 140 and 175, printed on the output descriptor as text (1) or
@@ -743,6 +792,13 @@ Pindle::String setVrfAttr(porlet::Printer* printer, const porlet::IntAttrInfo& a
 
 // The exported factory: the same steps and result as CliHelper::CliHelperIs.
 CliHelper::Ptr cliHelperFactory(VELK_CLIHELPER_CTOR_PARAMS);
+
+// l2_views/PwxRows.cpp
+// "untagged" (outer VID 4096), one tag or two ("TPID:VID" with withTpid).
+Pindle::String vlanEncapStr(std::uint16_t outer, std::uint16_t inner, bool withTpid,
+                            Bridging::VlanTpid outerTpid, Bridging::VlanTpid innerTpid);
+// l2_views/PwxViews.cpp
+extern const char pwxStatusHeaderText[];
 
 // tunnel_views/SemTablesTraceDump.cpp
 // debugPrintSemTables, returning the number of entries it walked.

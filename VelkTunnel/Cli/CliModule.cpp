@@ -30,6 +30,11 @@ VELK_TYPE_NAME(Hardware::VelkTunnel::LabelSharing::Requests,
 VELK_TYPE_NAME(Hardware::Velk::IveProfile, "Hardware::Velk::IveProfile");
 VELK_TYPE_NAME(Hardware::Velk::EveProfile, "Hardware::Velk::EveProfile");
 VELK_TYPE_NAME(Hardware::VelkTunnel::EvecFapMode, "Hardware::VelkTunnel::EvecFapMode");
+// The pseudowire patch views' circuits, port maps, VSIs and egress data.
+VELK_ARG_BY_REFERENCE(Omba::IntfEncap, "Omba::IntfEncap");
+VELK_ARG_BY_REFERENCE(Hardware::Velk::PortMap, "Hardware::Velk::PortMap");
+VELK_ARG_BY_VALUE(Bridging::VlanIdOrAnyOrNone, "Bridging::VlanIdOrAnyOrNone");
+VELK_TYPE_NAME(Hardware::VelkTunnel::PwEgressInfo, "Hardware::VelkTunnel::PwEgressInfo");
 
 namespace Hardware::VelkTunnel {
 
@@ -168,6 +173,7 @@ constexpr Pindle::MemberRecord members[] = {
                                    "Gantry::GantryManagerBase"),
     VELK_METHOD(132, maybeZeroFieldsInEsemKey, "eKey"),
     VELK_METHOD(133, doInitInLifFeatureSms),
+    VELK_METHOD(134, doInitPwxDecapInfoTable),
     VELK_METHOD(135, doInit),
     VELK_HEADER(136, vniToVsiHeader, vniToVsiHeaderText),
     VELK_METHOD(137, vsiToVniHeader),
@@ -207,8 +213,27 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(173, subIntfL2L3ISemKey, "subIntfId", "vlanDomain", "encap"),
     VELK_METHOD(174, unmatchedSubIntfLifIndex, "intfId"),
     VELK_METHOD(175, populateGlemTables),
+    VELK_METHOD(176, pwxLocal, "patchName"),
+    VELK_METHOD(177, pwxEncap, "patchName"),
+    VELK_METHOD(178, pwxEncapEntry, "acIntfEncap", "isLocalLocal", "intfId"),
+    VELK_METHOD(179, pwxDecap, "patchName"),
+    VELK_METHOD(180, pwxDecapEntry, "acIntfEncap"),
+    VELK_METHOD(181, pwxStatus, "patchName"),
+    VELK_HEADER(182, pwxStatusHeader, pwxStatusHeaderText),
+    VELK_METHOD(183, pwxStatusEntry, "patchName", "acIntfEncap"),
+    VELK_METHOD(184, pwxStatusEntryFormat, "patchName", "serviceIntf", "acIntfEncap"),
+    VELK_METHOD(185, pwxOut, "patchName", "isDecap", "isLocalLocal"),
+    VELK_METHOD(186, pwxEntry, "acIntfEncap", "isDecap", "isLocalLocal"),
+    VELK_METHOD(187, pweUsesDefaultPortLifSm, "portMap"),
+    VELK_METHOD(188, pwEncapPortInLifIndex, "intfId"),
+    VELK_METHOD(189, pwEncapTaggedInLifIndex, "intfId", "outer", "inner", "outerTpidIndex",
+                "innerTpidIndex"),
+    VELK_METHOD(190, pwEncapUntaggedInLifIndex, "intfId"),
+    VELK_METHOD(191, pwDecapInLifIndex, "mplsLabel", "bos"),
+    VELK_METHOD(192, pwEgressInfo, "acIntfEncap", "vsi"),
     VELK_METHOD(193, populateRifIndexToVrfMap),
     VELK_METHOD(207, showLabelSharingPpmcL2Shadow, "outputFormat"),
+    VELK_METHOD(208, pwxHeader, "pweFeature"),
     VELK_METHOD(202, showLabelSharingIsem, "variant", "outputFormat", "fapmask"),
     VELK_METHOD(203, allLabelSharingRequests),
     VELK_METHOD(204, fapIsKite, "fapId"),
@@ -296,7 +321,7 @@ constexpr ParamRecord ctorParams[] = {
 static_assert(std::size(ctorParams) == 50);
 
 constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
-    nullptr,  // 0 PwEgressInfo
+    &pwEgressInfoType,
     nullptr,  // 1 EvpnMplsEncapEntry
     nullptr,  // 2 EvpnMplsDecapEntry
     &l2EvpnMplsDecapLabelTypeType,

@@ -65,6 +65,24 @@ Pindle::Ptr<Pindle::Node> readEvecStatus(const JsonNode& node);
 nlohmann::json showEvecStatus(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readEvecMapping(const JsonNode& node);
 nlohmann::json showEvecMapping(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readLagConfig(const JsonNode& node);
+nlohmann::json showLagConfig(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPweStatus(const JsonNode& node);
+nlohmann::json showPweStatus(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPwePortConnector(const JsonNode& node);
+nlohmann::json showPwePortConnector(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPweLfib(const JsonNode& node);
+nlohmann::json showPweLfib(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPwxDecapInfoTable(const JsonNode& node);
+nlohmann::json showPwxDecapInfoTable(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readIntfEncapServiceIntf(const JsonNode& node);
+nlohmann::json showIntfEncapServiceIntf(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readServiceIntfFwdInfo(const JsonNode& node);
+nlohmann::json showServiceIntfFwdInfo(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPwxAcStatusColl(const JsonNode& node);
+nlohmann::json showPwxAcStatusColl(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readPwxAcDestCliInfoColl(const JsonNode& node);
+nlohmann::json showPwxAcDestCliInfoColl(const Pindle::Node& object);
 
 namespace {
 
@@ -119,6 +137,20 @@ constexpr StateObject objects[] = {
      showRoutingHwRouteStatus},
     {"vrfToRifIndexMapConfig", "Hardware::Velk::VrfToRifIndexMapConfig", readVrfToRifIndexMapConfig,
      showVrfToRifIndexMapConfig},
+    {"lagConfig", "Lag::Config", readLagConfig, showLagConfig},
+    {"pweStatus", "Pseudowire::Status", readPweStatus, showPweStatus},
+    {"pwePortConnector", "Hardware::Velk::PwePortConnectors", readPwePortConnector,
+     showPwePortConnector},
+    {"pweLfib", "Mpls::LfibStatus", readPweLfib, showPweLfib},
+    {"pwxDecapInfoTable", "Oxa::PwxDecapInfoTable", readPwxDecapInfoTable, showPwxDecapInfoTable},
+    {"intfEncapServiceIntf", "Omba::IntfEncapServiceIntfColl", readIntfEncapServiceIntf,
+     showIntfEncapServiceIntf},
+    {"serviceIntfFwdInfo", "Omba::ServiceIntfFwdInfoColl", readServiceIntfFwdInfo,
+     showServiceIntfFwdInfo},
+    {"pwxAcStatusColl", "Hardware::VelkTunnel::PwxAcStatusColl", readPwxAcStatusColl,
+     showPwxAcStatusColl},
+    {"pwxAcDestCliInfoColl", "Hardware::VelkTunnel::PwxAcDestCliInfoColl", readPwxAcDestCliInfoColl,
+     showPwxAcDestCliInfoColl},
 };
 
 }  // namespace

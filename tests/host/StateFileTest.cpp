@@ -260,7 +260,9 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
                                                        {"name": "blue", "rifIndex": 11}]},
       "vtiStatusDir": {}, "vxlanVidToFidMap": {}, "fidClassToFidStatus": {},
       "privateVlanStatus": {}, "ivectTable": {}, "ivecTable": {}, "evecStatus": {},
-      "evecMapping": {}})",
+      "evecMapping": {}, "lagConfig": {}, "pweStatus": {}, "pwePortConnector": {},
+      "pweLfib": {}, "pwxDecapInfoTable": {}, "intfEncapServiceIntf": {},
+      "serviceIntfFwdInfo": {}, "pwxAcStatusColl": {}, "pwxAcDestCliInfoColl": {}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
    const auto* status =

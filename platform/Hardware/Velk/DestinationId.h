@@ -1,0 +1,48 @@
+#pragma once
+// A forwarding destination: a kind and a 32-bit value. The default has kind 0,
+// no destination; destinationIs sets the value, kindIs the kind (5 for a
+// destination that the pseudowire agent resolved).
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "Vorn/ValueText.h"
+
+namespace Hardware::Velk {
+
+class DestinationId {
+public:
+   static constexpr std::uint8_t kindNone = 0;
+   static constexpr std::uint8_t kindResolved = 5;
+
+   constexpr DestinationId() noexcept = default;
+
+   constexpr std::uint32_t destination() const noexcept { return destination_; }
+   constexpr std::uint8_t kind() const noexcept { return kind_; }
+   constexpr bool hasDestination() const noexcept { return kind_ != kindNone; }
+   void destinationIs(std::uint32_t destination) noexcept { destination_ = destination; }
+   void kindIs(std::uint8_t kind) noexcept { kind_ = kind; }
+
+   static constexpr bool isEq(const DestinationId& a, const DestinationId& b) noexcept {
+      return a == b;
+   }
+
+   // "Hardware::Velk::DestinationId(kind=5, destination=4660)"
+   std::string stringValue() const;
+   static DestinationId fromCharRange(Vorn::CharRange& r);
+   static DestinationId fromString(std::string_view text) {
+      return Vorn::strepToValue<DestinationId>(text);
+   }
+
+   friend constexpr bool operator==(const DestinationId&, const DestinationId&) noexcept = default;
+
+private:
+   std::uint32_t destination_ = 0;
+   std::uint8_t kind_ = kindNone;
+};
+
+std::ostream& operator<<(std::ostream& os, const DestinationId& d);
+
+}  // namespace Hardware::Velk
