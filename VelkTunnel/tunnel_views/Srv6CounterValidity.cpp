@@ -12,12 +12,13 @@ constexpr FlexCounters::FeatureId srv6EndpointCounterFeature = 66;
 
 std::optional<Velk::Srv6EndpointCountersHwKeyMapEntry> srv6CounterEntry(
     const Velk::CounterEngineStatus* engine, const Srv6::EndpointCountersTable* counters,
-    const Velk::Srv6EndpointCountersHwKeyMapTable* soids, const Zonet::Ip6Prefix& sid) {
+    const Velk::Srv6EndpointCountersHwKeyMapTable* soids, const Zonet::Ip6Prefix& sid,
+    Velk::Srv6EndpointCountersHwKeyMapTable::Entries::Cursor* hint) {
    if (!engine || !engine->usable()) return std::nullopt;
    if (!Velk::Counters::CounterEngineUtils::isFeatureEnabled(engine, srv6EndpointCounterFeature))
       return std::nullopt;
    if (!counters || !soids) return std::nullopt;
-   return Krell::lookUp(soids->entries(), sid);
+   return hint ? Krell::lookUp(soids->entries(), sid, *hint) : Krell::lookUp(soids->entries(), sid);
 }
 
 bool CliHelper::isCounterInformationValid(const Zonet::Ip6Prefix& sid) const {

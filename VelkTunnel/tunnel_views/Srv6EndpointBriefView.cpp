@@ -62,15 +62,18 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
       p.startDictEntry(sidText);
       p.addAttributes("%s", sidText);
       p.startSubmodel("flavors");
-      for (const Srv6FlavorName& f : srv6FlavorNames) {
-         if (e.flavors.has(f.bit)) p.addAttributes("%s", porlet::BoolAttrInfo(f.key, true));
+      if (p.isJson()) {
+         addSrv6FlavorsJson(p, e.flavors);
+      } else {
+         for (const Srv6FlavorName& f : srv6FlavorNames) {
+            if (e.flavors.has(f.bit)) p.addAttributes("%s", porlet::BoolAttrInfo(f.key, true));
+         }
       }
       p.endSubmodel();
       behavior.setValue(e.behavior);
       info.setValue(e.additionalInfo);
       setLifCell(tcamLif, blocks.find(srv6UsidBlock(key)));
-      const auto node = isem.find(srv6UsidNode(key));
-      setLifCell(isemLif, node == isem.end() ? nullptr : &node->second);
+      setLifCell(isemLif, isem.find(srv6UsidNode(key)));
       p.addAttributes("%s%s%s%s", behavior, info, tcamLif, isemLif);
       p.endDictEntry();
    }

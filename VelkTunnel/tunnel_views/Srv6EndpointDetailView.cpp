@@ -32,12 +32,6 @@ std::uint64_t above(std::uint64_t current, std::uint64_t baseline) noexcept {
    return current > baseline ? current - baseline : 0;
 }
 
-template <class Map, class Key>
-const typename Map::mapped_type* found(const Map& map, const Key& key) {
-   const auto at = map.find(key);
-   return at == map.end() ? nullptr : &at->second;
-}
-
 // A prefix's text into a reused attribute, without a string of its own.
 void setPrefixText(porlet::StringAttrInfo& attr, const Zonet::Ip6Prefix& p) {
    char text[Zonet::Ip6AddrWithMask::maxTextLength];
@@ -48,6 +42,7 @@ void setPrefixText(porlet::StringAttrInfo& attr, const Zonet::Ip6Prefix& p) {
 struct DetailCells {
    porlet::StringAttrInfo sid{"sids"};
    porlet::StringAttrInfo behavior{"behavior"};
+   porlet::StringAttrInfo flavors{"flavors"};  // text only
    porlet::StringAttrInfo prefix{"prefix"};
    const porlet::StringAttrInfo success{"hwState", "Success"};
    const porlet::StringAttrInfo fail{"hwState", "Fail"};
@@ -55,11 +50,7 @@ struct DetailCells {
 
 void printFlavors(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
    p.startSubmodel("flavors");
-   if (p.isJson()) {
-      for (const Srv6FlavorName& f : srv6FlavorNames) {
-         if (flavors.has(f.bit)) p.addAttributesJson(porlet::BoolAttrInfo(f.key, true));
-      }
-   }
+   if (p.isJson()) addSrv6FlavorsJson(p, flavors);
    p.endSubmodel();
    p.addFrills("  Flavor: %s\n", srv6FlavorText(flavors).c_str());
 }
@@ -122,21 +113,32 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
    porlet::Printer& p = *printer;
    DetailCells c;
    Srv6BlockRecords blocks(tcam);
+   // The counter maps are mostly written in SID order: each read tries the
+   // entry after the last one found before it looks the SID up.
+   Srv6CounterHints hints;
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
       setPrefixText(c.sid, key);
       p.startDictEntry(c.sid);
-      p.addAttributes("SID: %s\n", c.sid);
-      printFlavors(p, e.flavors);
       c.behavior.setValue(e.behavior);
-      p.addAttributes("  Behavior: %s\n", c.behavior);
+      if (p.isText()) {
+         // The same three lines in one call.
+         c.flavors.setValue(srv6FlavorText(e.flavors));
+         p.addAttributes("SID: %s\n  Flavor: %s\n  Behavior: %s\n", c.sid, c.flavors, c.behavior);
+      } else {
+         p.addAttributes("SID: %s\n", c.sid);
+         printFlavors(p, e.flavors);
+         p.addAttributes("  Behavior: %s\n", c.behavior);
+      }
       printTcam(p, c, blocks.find(srv6UsidBlock(key)));
-      printIsem(p, c, found(isem, srv6UsidNode(key)));
+      printIsem(p, c, isem.find(srv6UsidNode(key)));
       // Found only with both counter tables there.
       if (const auto soid = srv6CounterEntry(counterEngineStatus_.get(), srv6CountersTable_.get(),
-                                             sidToSoidMapConfig_.get(), key)) {
-         const Srv6::EndpointCounters now = Krell::readByKey(srv6CountersTable_->current(), key);
-         const Srv6::EndpointCounters base = Krell::readByKey(srv6CountersTable_->baseline(), key);
+                                             sidToSoidMapConfig_.get(), key, &hints.soid)) {
+         const Srv6::EndpointCounters now =
+             Krell::readByKey(srv6CountersTable_->current(), key, hints.current);
+         const Srv6::EndpointCounters base =
+             Krell::readByKey(srv6CountersTable_->baseline(), key, hints.baseline);
          p.startSubmodel("counterInformation");
          p.addAttributes(
              "  Counter Details:\n"

@@ -62,10 +62,7 @@ std::uint16_t srv6UsidNode(const Zonet::Ip6Prefix& sid) noexcept {
 }
 
 const Srv6EndpointUsidTcamEntry* Srv6BlockRecords::find(const Zonet::Ip6Prefix& block) {
-   if (at_ != map_.begin() && block < std::prev(at_)->first) {
-      const auto i = map_.find(block);
-      return i == map_.end() ? nullptr : &i->second;
-   }
+   if (at_ != map_.begin() && block < std::prev(at_)->first) return map_.find(block);
    while (at_ != map_.end() && at_->first < block) ++at_;
    if (at_ == map_.end() || at_->first != block) return nullptr;
    return &at_->second;
@@ -76,9 +73,12 @@ void findSrv6EndpointInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
                           Srv6EndpointMap& endpoints) {
    if (!config) return;
    const auto& table = config->sidTable();
-   Krell::walkKeys(table, [&](const Zonet::Ip6Prefix& key) {
+   using Table = Krell::Oxa::OxaPdSrv6EndpointConfig::SidTable;
+   if (!singleSid) endpoints.reserve(table.size());
+   Krell::walkEntries(table, [&](const Krell::WalkEntry<Table>& at) {
+      const Zonet::Ip6Prefix& key = at.key();
       if (singleSid && !key.isEq(sid)) return true;
-      const Krell::Oxa::Srv6SidConfig c = Krell::readByKey(table, key);
+      const Krell::Oxa::Srv6SidConfig& c = at.value();
       Srv6EndpointUsidEntry e(key);
       e.flavors = Srv6::EndBehaviorFlavors(c.flavors);
       const BehaviorTexts t = behaviorTexts(c.endBehavior);
@@ -91,10 +91,10 @@ void findSrv6EndpointInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
                                 : std::to_chars(text + 3, text + sizeof text, c.vrfId).ptr;
          e.additionalInfo.assign(text, end);
       }
-      // Tables are mostly written in SID order: the end is the usual place.
-      endpoints.insert_or_assign(endpoints.end(), key, std::move(e));
+      endpoints.add(key, std::move(e));
       return !singleSid;
    });
+   endpoints.finish();
 }
 
 void findSrv6EndpointTcamInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
@@ -124,9 +124,10 @@ void findSrv6EndpointTcamInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
           t.lifIndex = VelkLifIndex(lif.lif, lif.inLif.bank()).index();
           t.dipIndexType = action.dipIndexType;
           t.inlifProfile = inLifProfile(lifs, t.lifIndex);
-          entries.insert_or_assign(entries.end(), e.prefix, t);
+          entries.add(e.prefix, t);
           done = singleSid;
        });
+   entries.finish();
 }
 
 void findSrv6EndpointIsemInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
@@ -141,9 +142,10 @@ void findSrv6EndpointIsemInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
                                Srv6EndpointUsidIsemEntry e(node);
                                e.lifIndex = semPayloadBasic(payload).result();
                                e.inlifProfile = inLifProfile(lifs, e.lifIndex);
-                               entries.insert_or_assign(entries.end(), node, e);
+                               entries.add(node, e);
                                return !singleSid;
                             });
+   entries.finish();
 }
 
 }  // namespace Hardware::VelkTunnel

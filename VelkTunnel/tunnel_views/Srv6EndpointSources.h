@@ -1,15 +1,17 @@
 #pragma once
-// The three sources of the SRv6 endpoint views, each filling one ordered map
-// for one call of a view: the configured SIDs, the tunnel-termination TCAM
-// entries of their uSID blocks and the uSID exact-match entries of their node
-// ids. The views fill all three before they write anything. With singleSid
-// each keeps only the record the views look up for sid. A later record under
-// a key already present replaces it.
+// The three sources of the SRv6 endpoint views, each filling one collection
+// of records ordered by key for one call of a view: the configured SIDs, the tunnel-termination
+// TCAM entries of their uSID blocks and the uSID exact-match entries of their node ids. The views
+// fill all three before they write anything. With singleSid each keeps only the record the views
+// look up for sid. A later record under a key already present replaces it.
 //
 // A missing table or status gives no records.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "Hardware/Velk/Types.h"
 #include "Hardware/VelkTunnel/AradIhpLifTable.h"
@@ -24,9 +26,49 @@
 
 namespace Hardware::VelkTunnel {
 
-using Srv6EndpointMap = std::map<Zonet::Ip6Prefix, Srv6EndpointUsidEntry>;
-using Srv6EndpointTcamMap = std::map<Zonet::Ip6Prefix, Srv6EndpointUsidTcamEntry>;
-using Srv6EndpointIsemMap = std::map<std::uint16_t, Srv6EndpointUsidIsemEntry>;
+// Records by key, added in any order and put in key order once, when all are
+// there: the views need the order once, after the walks, and a sorted vector
+// costs no node per record.
+template <class K, class V>
+class Srv6Records {
+public:
+   using value_type = std::pair<K, V>;
+   using const_iterator = typename std::vector<value_type>::const_iterator;
+
+   void reserve(std::size_t n) { items_.reserve(n); }
+   void add(const K& key, V value) { items_.emplace_back(key, std::move(value)); }
+   // Sorts by key; of records under one key the last added stays.
+   void finish() {
+      const auto byKey = [](const value_type& a, const value_type& b) { return a.first < b.first; };
+      if (!std::is_sorted(items_.begin(), items_.end(), byKey))
+         std::stable_sort(items_.begin(), items_.end(), byKey);
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < items_.size(); ++i) {
+         if (i + 1 < items_.size() && items_[i + 1].first == items_[i].first) continue;
+         if (kept != i) items_[kept] = std::move(items_[i]);
+         ++kept;
+      }
+      items_.resize(kept);
+   }
+
+   // After finish: null when key has no record.
+   const V* find(const K& key) const {
+      const auto at = std::lower_bound(items_.begin(), items_.end(), key,
+                                       [](const value_type& a, const K& k) { return a.first < k; });
+      return at == items_.end() || at->first != key ? nullptr : &at->second;
+   }
+   const_iterator begin() const noexcept { return items_.begin(); }
+   const_iterator end() const noexcept { return items_.end(); }
+   std::size_t size() const noexcept { return items_.size(); }
+   bool empty() const noexcept { return items_.empty(); }
+
+private:
+   std::vector<value_type> items_;
+};
+
+using Srv6EndpointMap = Srv6Records<Zonet::Ip6Prefix, Srv6EndpointUsidEntry>;
+using Srv6EndpointTcamMap = Srv6Records<Zonet::Ip6Prefix, Srv6EndpointUsidTcamEntry>;
+using Srv6EndpointIsemMap = Srv6Records<std::uint16_t, Srv6EndpointUsidIsemEntry>;
 
 // The SID's uSID block: its first 32 bits as a /32 prefix.
 Zonet::Ip6Prefix srv6UsidBlock(const Zonet::Ip6Prefix& sid);
@@ -34,8 +76,8 @@ Zonet::Ip6Prefix srv6UsidBlock(const Zonet::Ip6Prefix& sid);
 std::uint16_t srv6UsidNode(const Zonet::Ip6Prefix& sid) noexcept;
 
 // The TCAM records of the blocks of SIDs taken in ascending order, found in
-// one pass over the map: ascending SIDs have non-decreasing blocks. A block
-// below the last one asked is looked up in the map.
+// one pass over the records: ascending SIDs have non-decreasing blocks. A
+// block below the last one asked is looked up by search.
 class Srv6BlockRecords {
 public:
    explicit Srv6BlockRecords(const Srv6EndpointTcamMap& map) : map_(map), at_(map.begin()) {}

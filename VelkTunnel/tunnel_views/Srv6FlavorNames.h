@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Srv6/EndBehaviorFlavors.h"
+#include "porlet/Printer.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -39,6 +40,21 @@ inline const std::string& srv6FlavorText(Srv6::EndBehaviorFlavors flavors) {
       return t;
    }();
    return texts[flavors.value() & 0x1f];
+}
+
+// The set flavours as JSON members, key: true, in one printer call (a view
+// of many SIDs spends its time in the calls); none, no call.
+inline void addSrv6FlavorsJson(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
+   std::array<const char*, std::size(srv6FlavorNames)> keys{};
+   int n = 0;
+   for (const Srv6FlavorName& f : srv6FlavorNames) {
+      if (flavors.has(f.bit)) keys[static_cast<std::size_t>(n++)] = f.key;
+   }
+   if (n == 0) return;
+   for (std::size_t i = static_cast<std::size_t>(n); i < keys.size(); ++i) keys[i] = "";
+   p.addAttributesJson(n, porlet::BoolAttrInfo(keys[0], true), porlet::BoolAttrInfo(keys[1], true),
+                       porlet::BoolAttrInfo(keys[2], true), porlet::BoolAttrInfo(keys[3], true),
+                       porlet::BoolAttrInfo(keys[4], true));
 }
 
 }  // namespace Hardware::VelkTunnel

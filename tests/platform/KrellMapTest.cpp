@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Krell/CorruptionRule.h"
@@ -35,6 +37,16 @@ std::vector<std::uint32_t> walked(const CounterMap& m) {
       return true;
    });
    return keys;
+}
+
+// The same walk keeping its position: keys with the values it read.
+std::vector<std::pair<std::uint32_t, Counters>> walkedEntries(const CounterMap& m) {
+   std::vector<std::pair<std::uint32_t, Counters>> seen;
+   Krell::walkEntries(m, [&](const Krell::WalkEntry<CounterMap>& e) {
+      seen.emplace_back(e.key(), e.value());
+      return true;
+   });
+   return seen;
 }
 
 TEST(KrellMap, InconsistentEntryRaises) {
@@ -81,12 +93,48 @@ TEST(KrellMap, ReadersGoOnAfterTheReport) {
       if (c.reports) {
          EXPECT_EQ(m.lastCorruption().rfind("counters: inconsistent entry ", 0), 0u);
       }
+      // Walking with a cursor visits the same keys, reads values as by key
+      // and reports the same once.
+      const CounterMap w = sample(c.marked, c.corruption);
+      std::vector<std::uint32_t> keys;
+      for (const auto& [k, v] : walkedEntries(w)) {
+         keys.push_back(k);
+         EXPECT_EQ(v, k == 20 ? c.read20 : (Counters{k, 2 * k})) << k;
+      }
+      EXPECT_EQ(keys, c.walk);
+      EXPECT_EQ(w.corruptionCount(), c.reports);
+      if (c.reports) {
+         EXPECT_EQ(w.lastCorruption(), m.lastCorruption());
+      }
    }
 
    const CounterMap value = sample(20, Corruption::value);
    EXPECT_EQ(Krell::lookUp(value, 20u), std::nullopt) << "a corrupt entry counts as absent";
    EXPECT_EQ(Krell::lookUp(value, 30u), (Counters{30, 60}));
    EXPECT_EQ(value.corruptionCount(), 1u);
+}
+
+TEST(KrellMap, HintedReadsFindWhatReadsByKeyFind) {
+   const CounterMap m = sample(30, Corruption::value);
+   CounterMap::Cursor hint;
+   // In order, skipping one, absent, back, then the corrupt entry.
+   struct Ask {
+      std::uint32_t key;
+      std::optional<Counters> want;
+      std::uint32_t hintAfter;
+   } asks[] = {{10, Counters{10, 20}, 10}, {20, Counters{20, 40}, 20}, {40, Counters{40, 80}, 40},
+               {99, std::nullopt, 40},     {10, Counters{10, 20}, 10}, {20, Counters{20, 40}, 20},
+               {30, std::nullopt, 30}};
+   for (const Ask& a : asks) {
+      SCOPED_TRACE(a.key);
+      EXPECT_EQ(Krell::lookUp(m, a.key, hint), a.want);
+      ASSERT_TRUE(hint);
+      EXPECT_EQ(hint.key(), a.hintAfter);
+   }
+   EXPECT_EQ(m.corruptionCount(), 1u) << "the corrupt value is reported as by key";
+   EXPECT_EQ(Krell::readByKey(m, 30u, hint), Counters{});
+   EXPECT_EQ(Krell::readByKey(m, 99u, hint), Counters{}) << "absent reads as the default";
+   EXPECT_EQ(m.corruptionCount(), 2u);
 }
 
 TEST(KrellMap, WalkStopsWhenTheVisitorSaysSoAndOnAMissingKey) {

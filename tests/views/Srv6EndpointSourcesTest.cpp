@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Srv6EndpointSources, BlockRecordsAreFoundInAnyOrder) {
    Srv6EndpointTcamMap tcam;
    for (const char* p : {"fc00::/32", "fc02::/32", "fc02::/48"})
-      tcam.insert_or_assign(sidOf(p), Srv6EndpointUsidTcamEntry(sidOf(p)));
+      tcam.add(sidOf(p), Srv6EndpointUsidTcamEntry(sidOf(p)));
+   tcam.finish();
    Srv6BlockRecords blocks(tcam);
    // Ascending with a shared block, then a step back.
    const char* asked[] = {"fc00::/32", "fc00::/32", "fc01::/32", "fc02::/32",
