@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "VelkTunnel/Cli/CliHelper.h"
@@ -56,16 +56,6 @@ Pindle::String CliHelper::pvlanHeader() const {
 
 Pindle::String CliHelper::pvlanStatus() const {
    if (!bridgingConfig_) return {};
-   // The pairs whose status is not "enabled", found in one pass over the
-   // statuses: a member is then tested against these few rather than looked
-   // up in every status there is. Never iterated, so its order is no matter.
-   std::unordered_set<Velk::PvlanIntf> notEnabled;
-   if (privateVlanStatus_) {
-      for (const auto& [key, status] : privateVlanStatus_->status()) {
-         if (status.state != Velk::PvlanState::enabled) notEnabled.insert(key);
-      }
-   }
-
    // Every row is written in the VID-to-FID map's order, in which the
    // configurations were most likely built: their members are then read one
    // after the other, not in a jump per row. The rows' texts are put in order
@@ -73,16 +63,21 @@ Pindle::String CliHelper::pvlanStatus() const {
    std::vector<RowText> rows;
    rows.reserve(bridgingConfig_->vidToFidMap().size());
    std::string texts;
-   std::vector<Zonet::IntfId> members;
+   texts.reserve(rows.capacity() * 8 * 76);
+   // A row's listed members, each with whether its status is other than
+   // "enabled".
+   std::vector<std::pair<Zonet::IntfId, bool>> members;
    std::string line;
    bool anyMarked = false;
    const Vxlan::VtiStatus::PtrConst vti =
        vtiStatusDir_ ? vtiStatusDir_->vtiStatus(vxlan1()) : nullptr;
    // The configurations, VNIs and FID classes are most likely written in the
-   // map's order too: each is then read in sequence, not probed.
+   // map's order too, and the statuses in the configurations' and their
+   // members' order: each is then read in sequence, not probed.
    InOrderLookup configs(&bridgingConfig_->vlanConfig());
    InOrderLookup vnis(vti ? &vti->vlanToVniMap() : nullptr);
    InOrderLookup fidInfos(vxlanVidToFidMap_ ? &vxlanVidToFidMap_->vidToFidMapInfo() : nullptr);
+   InOrderLookup statuses(privateVlanStatus_ ? &privateVlanStatus_->status() : nullptr);
    for (const auto& [rawVlan, fid] : bridgingConfig_->vidToFidMap()) {
       const Bridging::VlanId secondary(rawVlan);
       RowText& row = rows.emplace_back(RowText{fid, secondary.value()});
@@ -126,16 +121,15 @@ Pindle::String CliHelper::pvlanStatus() const {
              fidClassToFidStatus_->fidClassToFidHas(static_cast<Velk::FidClass>(fidClass));
          for (const auto& [intf, port] : config->intf()) {
             if (port.omitFromMemberList || intf == cpu()) continue;
-            members.push_back(intf);
+            const Velk::PvlanStatus* status = statuses.get({configVlan, intf});
+            members.emplace_back(intf, status && status->state != Velk::PvlanState::enabled);
          }
-         std::sort(members.begin(), members.end(),
-                   [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
-                      return Zonet::compareIntfName(a, b) < 0;
-                   });
+         std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+            return Zonet::compareIntfName(a.first, b.first) < 0;
+         });
       }
       line.clear();
-      for (const Zonet::IntfId& intf : members) {
-         bool marked = !notEnabled.empty() && notEnabled.contains({configVlan, intf});
+      for (auto [intf, marked] : members) {
          if (!marked) marked = intf == vxlan1() && !vxlanProgrammed;
          const std::string name = intf.shortName();
          const std::size_t width = line.size() + name.size() + 2 + (marked ? 1 : 0);
