@@ -32,6 +32,14 @@ const Zonet::IntfId& cpu() {
 constexpr unsigned noFidClass = 7;
 // The widest a member line may grow before the list wraps; lines are padded to 28.
 constexpr std::size_t lineLimit = 27;
+// A line of a row: the 47 columns before the interfaces (or as many blanks),
+// 28 of interfaces, a line feed.
+constexpr std::size_t lineBytes = 76;
+// The rows' texts are given room for this many lines a row before the first
+// is written, as many as a row of a few dozen members takes: a large text is
+// then not regrown and copied on the way. A guess, not a bound (a longer text
+// is only regrown).
+constexpr std::size_t linesPerRow = 8;
 
 // A row written out of order: its primary and secondary VLAN, which order the
 // rows, and where its text lies among all rows' texts. A row without a
@@ -63,7 +71,7 @@ Pindle::String CliHelper::pvlanStatus() const {
    std::vector<RowText> rows;
    rows.reserve(bridgingConfig_->vidToFidMap().size());
    std::string texts;
-   texts.reserve(rows.capacity() * 8 * 76);
+   texts.reserve(rows.capacity() * linesPerRow * lineBytes);
    // A row's listed members, each with whether its status is other than
    // "enabled".
    std::vector<std::pair<Zonet::IntfId, bool>> members;
