@@ -333,9 +333,14 @@ private:
       std::size_t size = buckets_.empty() ? minBuckets : buckets_.size();
       while (n * 4 > size * 3) size *= 2;
       if (size == buckets_.size()) return;
-      buckets_.assign(size, Bucket{});
+      const std::vector<Bucket> old = std::exchange(buckets_, std::vector<Bucket>(size));
       shift_ = 32 - static_cast<unsigned>(std::countr_zero(size));
-      reindex();
+      // The buckets hold every entry with its tag: they move over in the old
+      // index's order, each near twice its old place, so both indexes are
+      // walked in sequence and no key is hashed or read again.
+      for (const Bucket& b : old) {
+         if (b.pos != noEntry) place(b.pos, b.tag);
+      }
    }
 
    void reindex() noexcept {
