@@ -280,10 +280,11 @@ TEST(VornHashMap2018, ErasingGivesUpTheValueAndWalksStepOverIt) {
    Vorn::HashMap2018<int, std::shared_ptr<int>> m;
    for (int k = 0; k < 70; ++k) m.insertOrAssign(k, std::make_shared<int>(k));
    const std::weak_ptr<int> watched = *m.get(65);
-   std::optional<std::shared_ptr<int>> removed = m.erase(65);
-   ASSERT_TRUE(removed && *removed);
-   EXPECT_EQ(**removed, 65);
-   removed.reset();
+   {
+      const std::shared_ptr<int> removed = m.erase(65).value_or(nullptr);
+      ASSERT_TRUE(removed);
+      EXPECT_EQ(*removed, 65);
+   }
    EXPECT_TRUE(watched.expired());
 
    // An iterator standing before erased entries (among them the first, and
