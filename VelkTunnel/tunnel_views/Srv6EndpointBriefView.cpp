@@ -55,6 +55,7 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
    porlet::StringAttrInfo sidText("sids"), behavior("behavior"), info("additionalInfo"),
        tcamLif("tcamLif"), isemLif("isemLif");
    Srv6BlockRecords blocks(tcam);
+   Srv6NodeRecords nodes(isem);
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
       char text[Zonet::Ip6AddrWithMask::maxTextLength];
@@ -73,7 +74,7 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
       behavior.setValue(e.behavior);
       info.setValue(e.additionalInfo);
       setLifCell(tcamLif, blocks.find(srv6UsidBlock(key)));
-      setLifCell(isemLif, isem.find(srv6UsidNode(key)));
+      setLifCell(isemLif, nodes.find(srv6UsidNode(key)));
       p.addAttributes("%s%s%s%s", behavior, info, tcamLif, isemLif);
       p.endDictEntry();
    }

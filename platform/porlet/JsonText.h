@@ -35,6 +35,18 @@ inline constexpr char digitPairs[] =
 char* writeStringTail(char* at, std::string_view rest);
 }  // namespace detail
 
+namespace detail {
+inline constexpr std::uint64_t ones = 0x0101010101010101u;
+inline constexpr std::uint64_t highs = 0x8080808080808080u;
+// True when one of the eight bytes of w needs care: below 0x20, from 0x80 on,
+// '"' or '\'. A byte equal to c is a zero byte of w ^ (c * ones).
+constexpr bool anyNeedsCare(std::uint64_t w) noexcept {
+   const std::uint64_t quote = w ^ ('"' * ones), backslash = w ^ ('\\' * ones);
+   const std::uint64_t below = (w - 0x20 * ones) | (quote - ones) | (backslash - ones);
+   return ((below & ~w) | w) & highs;
+}
+}  // namespace detail
+
 // A JSON string: quotes, RFC 8259 escapes for '"', '\' and every control
 // character; bytes that are not well-formed UTF-8 become U+FFFD, so the
 // document stays valid whatever the text holds.
@@ -42,6 +54,14 @@ inline char* writeStringAt(char* at, std::string_view text) {
    *at++ = '"';
    std::size_t i = 0;
    const std::size_t size = text.size();
+   // Eight bytes at a time while none of them needs care: the room asked for
+   // (maxStringLength) holds them.
+   for (; i + 8 <= size; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, text.data() + i, 8);
+      if (detail::anyNeedsCare(w)) break;
+      std::memcpy(at + i, &w, 8);
+   }
    while (i < size && !detail::needsCare[static_cast<unsigned char>(text[i])]) {
       at[i] = text[i];
       ++i;
