@@ -41,15 +41,11 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
    if (!printer || !velkSystemStatus_) return;
    const Velk::FapType fapType = oldestFap();
    if (fapType != Velk::fapTypeJericho2) return;
-   Srv6EndpointMap endpoints;
-   Srv6EndpointTcamMap tcam;
-   Srv6EndpointIsemMap isem;
-   findSrv6EndpointInfo(sid, singleSid, srv6EndpointConfig_.get(), endpoints);
-   findSrv6EndpointTcamInfo(
-       sid, singleSid, tcam, tcamGrantStatus_.get(), tunnelTerminationTcamShadow_.get(),
-       tunnelTerminationTcamActionShadow_.get(), lifShadow_.get(), fapType, fapRevProperties_);
-   findSrv6EndpointIsemInfo(sid, singleSid, isem, semTable(semShadow_, semKeyType::isemUsidEm16),
-                            lifShadow_.get());
+   const auto [endpoints, tcam, isem] = gatherSrv6EndpointSources(
+       sid, singleSid, srv6EndpointConfig_.get(), tcamGrantStatus_.get(),
+       tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(),
+       lifShadow_.get(), fapType, fapRevProperties_,
+       semTable(semShadow_, semKeyType::isemUsidEm16));
    porlet::Printer& p = *printer;
    // Reused from SID to SID, so that their texts keep their buffers.
    porlet::StringAttrInfo sidText("sids"), behavior("behavior"), info("additionalInfo"),

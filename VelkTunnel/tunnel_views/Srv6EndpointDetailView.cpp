@@ -144,15 +144,11 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
    if (!printer || !velkSystemStatus_) return;
    const Velk::FapType fapType = oldestFap();
    if (fapType != Velk::fapTypeJericho2) return;
-   Srv6EndpointMap endpoints;
-   Srv6EndpointTcamMap tcam;
-   Srv6EndpointIsemMap isem;
-   findSrv6EndpointInfo(sid, singleSid, srv6EndpointConfig_.get(), endpoints);
-   findSrv6EndpointTcamInfo(
-       sid, singleSid, tcam, tcamGrantStatus_.get(), tunnelTerminationTcamShadow_.get(),
-       tunnelTerminationTcamActionShadow_.get(), lifShadow_.get(), fapType, fapRevProperties_);
-   findSrv6EndpointIsemInfo(sid, singleSid, isem, semTable(semShadow_, semKeyType::isemUsidEm16),
-                            lifShadow_.get());
+   const auto [endpoints, tcam, isem] = gatherSrv6EndpointSources(
+       sid, singleSid, srv6EndpointConfig_.get(), tcamGrantStatus_.get(),
+       tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(),
+       lifShadow_.get(), fapType, fapRevProperties_,
+       semTable(semShadow_, semKeyType::isemUsidEm16));
    porlet::Printer& p = *printer;
    DetailCells c;
    Srv6BlockRecords blocks(tcam);

@@ -156,4 +156,17 @@ void findSrv6EndpointIsemInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
        [&](Srv6EndpointUsidIsemEntry& e) { e.inlifProfile = inLifProfile(e.lifIndex); });
 }
 
+Srv6EndpointSources gatherSrv6EndpointSources(
+    const Zonet::Ip6Prefix& sid, bool singleSid, const Krell::Oxa::OxaPdSrv6EndpointConfig* config,
+    const VelkTcam::GrantStatus* grants, const TunnelTerminationTcamTable* tcam,
+    const TunnelTerminationActionTable* actions, const AradIhpLifTable* lifs, Velk::FapType fapType,
+    const FapRevProperties::PtrConst& fapRevProperties, const SemShadowTable::PtrConst& isemTable) {
+   Srv6EndpointSources s;
+   findSrv6EndpointInfo(sid, singleSid, config, s.endpoints);
+   findSrv6EndpointTcamInfo(sid, singleSid, s.tcam, grants, tcam, actions, lifs, fapType,
+                            fapRevProperties);
+   findSrv6EndpointIsemInfo(sid, singleSid, s.isem, isemTable, lifs);
+   return s;
+}
+
 }  // namespace Hardware::VelkTunnel

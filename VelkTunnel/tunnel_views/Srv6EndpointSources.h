@@ -142,6 +142,21 @@ private:
 using Srv6BlockRecords = Srv6HintedRecords<Srv6EndpointTcamMap>;
 using Srv6NodeRecords = Srv6HintedRecords<Srv6EndpointIsemMap>;
 
+// The records of the three sources for one call of a view.
+struct Srv6EndpointSources {
+   Srv6EndpointMap endpoints;
+   Srv6EndpointTcamMap tcam;
+   Srv6EndpointIsemMap isem;
+};
+
+// The three finders below, in order, on what they read; isemTable is the
+// exact-match table of key type 26.
+Srv6EndpointSources gatherSrv6EndpointSources(
+    const Zonet::Ip6Prefix& sid, bool singleSid, const Krell::Oxa::OxaPdSrv6EndpointConfig* config,
+    const VelkTcam::GrantStatus* grants, const TunnelTerminationTcamTable* tcam,
+    const TunnelTerminationActionTable* actions, const AradIhpLifTable* lifs, Velk::FapType fapType,
+    const FapRevProperties::PtrConst& fapRevProperties, const SemShadowTable::PtrConst& isemTable);
+
 // The SID table of the endpoint configuration, with the behaviour and FEC or
 // VRF texts of each SID. Corruption: an inconsistent first entry leaves the
 // map empty, an inconsistent step ends the walk, an inconsistent value reads
