@@ -41,11 +41,11 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
    if (!printer || !velkSystemStatus_) return;
    const Velk::FapType fapType = oldestFap();
    if (fapType != Velk::fapTypeJericho2) return;
+   // The view shows no in-LIF profile: without the LIF table none is read.
    const auto [endpoints, tcam, isem] = gatherSrv6EndpointSources(
        sid, singleSid, srv6EndpointConfig_.get(), tcamGrantStatus_.get(),
-       tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(),
-       lifShadow_.get(), fapType, fapRevProperties_,
-       semTable(semShadow_, semKeyType::isemUsidEm16));
+       tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(), nullptr,
+       fapType, fapRevProperties_, semTable(semShadow_, semKeyType::isemUsidEm16));
    porlet::Printer& p = *printer;
    // Reused from SID to SID, so that their texts keep their buffers.
    porlet::StringAttrInfo sidText("sids"), behavior("behavior"), info("additionalInfo"),
@@ -58,15 +58,15 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
       sidText.setValue(text, Zonet::Ip6AddrWithMask(key.address(), key.len()).writeText(text));
       p.startDictEntry(sidText);
       p.addAttributes("%s", sidText);
-      p.startSubmodel("flavors");
       if (p.isJson()) {
          addSrv6FlavorsJson(p, e.flavors);
       } else {
+         p.startSubmodel("flavors");
          for (const Srv6FlavorName& f : srv6FlavorNames) {
             if (e.flavors.has(f.bit)) p.addAttributes("%s", porlet::BoolAttrInfo(f.key, true));
          }
+         p.endSubmodel();
       }
-      p.endSubmodel();
       behavior.setValue(e.behavior);
       info.setValue(e.additionalInfo);
       setLifCell(tcamLif, blocks.find(srv6UsidBlock(key)));

@@ -50,12 +50,6 @@ struct DetailCells {
 };
 
 // The JSON members of one SID; the text comes from writeText.
-void printFlavors(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
-   p.startSubmodel("flavors");
-   addSrv6FlavorsJson(p, flavors);
-   p.endSubmodel();
-}
-
 void printTcam(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidTcamEntry* t) {
    p.startSubmodel("tcamInformation");
    if (!t) {
@@ -181,7 +175,7 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
       p.startDictEntry(c.sid);
       c.behavior.setValue(e.behavior);
       p.addAttributes("SID: %s\n", c.sid);
-      printFlavors(p, e.flavors);
+      addSrv6FlavorsJson(p, e.flavors);
       p.addAttributes("  Behavior: %s\n", c.behavior);
       printTcam(p, c, tcamEntry);
       printIsem(p, c, isemEntry);

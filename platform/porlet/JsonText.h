@@ -45,6 +45,17 @@ constexpr bool anyNeedsCare(std::uint64_t w) noexcept {
    const std::uint64_t below = (w - 0x20 * ones) | (quote - ones) | (backslash - ones);
    return ((below & ~w) | w) & highs;
 }
+// The same test on the n bytes (4 to 8) at s, read as their first and last
+// four; copied to at when none needs care.
+inline bool copiedPlain(char* at, const char* s, std::size_t n) noexcept {
+   std::uint32_t head, tail;
+   std::memcpy(&head, s, 4);
+   std::memcpy(&tail, s + n - 4, 4);
+   if (anyNeedsCare(std::uint64_t{tail} << 32 | head)) return false;
+   std::memcpy(at, &head, 4);
+   std::memcpy(at + n - 4, &tail, 4);
+   return true;
+}
 }  // namespace detail
 
 // A JSON string: quotes, RFC 8259 escapes for '"', '\' and every control
@@ -61,6 +72,13 @@ inline char* writeStringAt(char* at, std::string_view text) {
       std::memcpy(&w, text.data() + i, 8);
       if (detail::anyNeedsCare(w)) break;
       std::memcpy(at + i, &w, 8);
+   }
+   // The rest, four to eight bytes, as two overlapping reads; it may reach
+   // back over bytes already copied, which it copies again unchanged.
+   if (size >= 4 && i < size) {
+      const std::size_t from = size - i >= 4 ? i : size - 4;
+      const std::size_t n = size - from;
+      if (n <= 8 && detail::copiedPlain(at + from, text.data() + from, n)) i = size;
    }
    while (i < size && !detail::needsCare[static_cast<unsigned char>(text[i])]) {
       at[i] = text[i];

@@ -120,6 +120,23 @@ public:
       }
       afterCall();
    }
+   // JSON only: members already in JSON form, "key":value joined by commas,
+   // written inside the open object where addAttributes would write its
+   // members. For members a view prepares once and writes many times.
+   void addJsonMembers(std::string_view members) {
+      buffer_->checkInterrupt();
+      if (isJson() && !members.empty()) {
+         if (open_.empty()) [[unlikely]]
+            openDocument();
+         char* const first = buffer_->reserve(members.size() + 1);
+         char* at = first;
+         if (!first_) *at++ = ',';
+         first_ = false;
+         members.copy(at, members.size());
+         buffer_->commit(static_cast<std::size_t>(at - first) + members.size());
+      }
+      afterCall();
+   }
    // Decoration, text only.
    void addFrills(const char* format, ...) __attribute__((format(printf, 2, 3)));
    // Text only, as one frill: the bytes write(at) puts at `at`, at most room of

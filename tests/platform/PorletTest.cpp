@@ -193,7 +193,7 @@ TEST(PorletPrinter, CountedAttributesAndJsonOnlyAttributes) {
 }
 
 // The one-call forms write what the calls they stand for write: a list entry
-// of attributes in JSON, a row written in place in text.
+// of attributes and prepared members in JSON, a row written in place in text.
 TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
    porlet::StringAttrInfo name("name", "Et1");
    porlet::IntAttrInfo vlan("vlan", -1);
@@ -218,6 +218,10 @@ TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
             }
             if (inList) p.endList();
          }
+         if (oneCall)
+            p.addJsonMembers(R"("t":true,"f":false)");
+         else
+            p.addAttributesJson(porlet::BoolAttrInfo("t", true), porlet::BoolAttrInfo("f", false));
          p.end();
       }
       return out.text();
@@ -226,7 +230,7 @@ TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
       EXPECT_EQ(run(format, true), run(format, false)) << static_cast<int>(format);
    EXPECT_EQ(run(OutputFormat::formatJson, true),
              "{\"\":{\"name\":\"Et1\",\"vlan\":-1},\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],"
-             "\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}]}\n");
+             "\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],\"t\":true,\"f\":false}\n");
 }
 
 // A close call of the wrong kind closes the innermost container, so a view
