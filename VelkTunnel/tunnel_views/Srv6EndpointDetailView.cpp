@@ -51,30 +51,26 @@ struct DetailCells {
 
 // The JSON members of one SID; the text comes from writeText.
 void printTcam(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidTcamEntry* t) {
-   p.startSubmodel("tcamInformation");
    if (!t) {
-      p.addAttributesJson(c.fail);
-   } else {
-      setPrefixText(c.prefix, t->prefix);
-      p.addAttributesJson(porlet::Attr32Info("bank", t->bank),
-                          porlet::Attr32Info("index", t->index), c.prefix,
-                          porlet::Attr32Info("result", t->lifIndex),
-                          porlet::Attr32Info("dipIndexType", t->dipIndexType),
-                          porlet::Attr32Info("inLifProfile", t->inlifProfile), c.success);
+      p.addSubmodelJson("tcamInformation", c.fail);
+      return;
    }
-   p.endSubmodel();
+   setPrefixText(c.prefix, t->prefix);
+   p.addSubmodelJson("tcamInformation", porlet::Attr32Info("bank", t->bank),
+                     porlet::Attr32Info("index", t->index), c.prefix,
+                     porlet::Attr32Info("result", t->lifIndex),
+                     porlet::Attr32Info("dipIndexType", t->dipIndexType),
+                     porlet::Attr32Info("inLifProfile", t->inlifProfile), c.success);
 }
 
 void printIsem(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidIsemEntry* e) {
-   p.startSubmodel("isemInformation");
    if (!e) {
-      p.addAttributesJson(c.fail);
-   } else {
-      p.addAttributesJson(porlet::Attr32Info("csid", e->node),
-                          porlet::Attr32Info("result", e->lifIndex),
-                          porlet::Attr32Info("inLifProfile", e->inlifProfile), c.success);
+      p.addSubmodelJson("isemInformation", c.fail);
+      return;
    }
-   p.endSubmodel();
+   p.addSubmodelJson("isemInformation", porlet::Attr32Info("csid", e->node),
+                     porlet::Attr32Info("result", e->lifIndex),
+                     porlet::Attr32Info("inLifProfile", e->inlifProfile), c.success);
 }
 
 // What one SID shows, joined from the three sources and the counter maps.
@@ -180,11 +176,9 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
       printTcam(p, c, tcamEntry);
       printIsem(p, c, isemEntry);
       if (soid) {
-         p.startSubmodel("counterInformation");
-         p.addAttributesJson(porlet::Attr32Info("statObjId", soid->statObjId),
-                             porlet::Attr64Info("totalPackets", packets),
-                             porlet::Attr64Info("totalBytes", bytes));
-         p.endSubmodel();
+         p.addSubmodelJson("counterInformation", porlet::Attr32Info("statObjId", soid->statObjId),
+                           porlet::Attr64Info("totalPackets", packets),
+                           porlet::Attr64Info("totalBytes", bytes));
       }
       p.endDictEntry();
    }

@@ -3,6 +3,7 @@
 // a position the caller has reserved room for and return the end.
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -61,7 +62,7 @@ inline bool copiedPlain(char* at, const char* s, std::size_t n) noexcept {
 // A JSON string: quotes, RFC 8259 escapes for '"', '\' and every control
 // character; bytes that are not well-formed UTF-8 become U+FFFD, so the
 // document stays valid whatever the text holds.
-inline char* writeStringAt(char* at, std::string_view text) {
+[[gnu::always_inline]] inline char* writeStringAt(char* at, std::string_view text) {
    *at++ = '"';
    std::size_t i = 0;
    const std::size_t size = text.size();
@@ -89,13 +90,17 @@ inline char* writeStringAt(char* at, std::string_view text) {
    return at;
 }
 
+// From the bit width, then one comparison: no division per digit.
 inline std::size_t decimalDigits(std::uint64_t value) {
-   std::size_t n = 1;
-   while (value >= 10000) {
-      value /= 10000;
-      n += 4;
-   }
-   return n + (value >= 10) + (value >= 100) + (value >= 1000);
+   static constexpr auto powers = [] {
+      std::array<std::uint64_t, 20> p{};
+      p[0] = 1;
+      for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+      return p;
+   }();
+   const std::uint64_t x = value | 1;
+   const auto t = static_cast<std::size_t>((std::bit_width(x) * 1233) >> 12);
+   return t + 1 - (x < powers[t] ? 1 : 0);
 }
 
 inline char* writeNumberAt(char* at, std::uint64_t value) {

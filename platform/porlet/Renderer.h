@@ -120,6 +120,25 @@ public:
       }
       afterCall();
    }
+   // JSON only: the submodel under key holding the attributes, as
+   // startSubmodel, addAttributesJson and endSubmodel write it.
+   template <class... Attr>
+   void addSubmodelJson(std::string_view key, const Attr&... attrs) {
+      buffer_->checkInterrupt();
+      if (isJson()) {
+         writeMember(key, 1, [](char* at) {
+            *at = '{';
+            return at + 1;
+         });
+         open_.push_back('}');
+         first_ = true;
+         (member(attrs), ...);
+         buffer_->put('}');
+         open_.pop_back();
+         first_ = false;
+      }
+      afterCall();
+   }
    // JSON only: members already in JSON form, "key":value joined by commas,
    // written inside the open object where addAttributes would write its
    // members. For members a view prepares once and writes many times.

@@ -218,10 +218,15 @@ TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
             }
             if (inList) p.endList();
          }
-         if (oneCall)
+         if (oneCall) {
             p.addJsonMembers(R"("t":true,"f":false)");
-         else
+            p.addSubmodelJson("sub", vlan, name);
+         } else {
             p.addAttributesJson(porlet::BoolAttrInfo("t", true), porlet::BoolAttrInfo("f", false));
+            p.startSubmodel("sub");
+            p.addAttributesJson(vlan, name);
+            p.endSubmodel();
+         }
          p.end();
       }
       return out.text();
@@ -230,7 +235,8 @@ TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
       EXPECT_EQ(run(format, true), run(format, false)) << static_cast<int>(format);
    EXPECT_EQ(run(OutputFormat::formatJson, true),
              "{\"\":{\"name\":\"Et1\",\"vlan\":-1},\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],"
-             "\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],\"t\":true,\"f\":false}\n");
+             "\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],\"t\":true,\"f\":false,\"sub\":{\"vlan\":-"
+             "1,\"name\":\"Et1\"}}\n");
 }
 
 // A close call of the wrong kind closes the innermost container, so a view
