@@ -1,0 +1,98 @@
+// The MVPN decapsulation view: the MPLS labels of ISEM key type 6 (prefix 13)
+// whose in-LIF is an MVPN decapsulation LIF (type 21), with that LIF and the
+// PMSI VLAN it assigns, by label, as text or JSON through a configured
+// printer. Of two entries with one label the one walked last is shown.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "Hardware/VelkTunnel/SemKeys.h"
+#include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/MvpnDecapEntry.h"
+#include "VelkTunnel/Cli/SemAccess.h"
+#include "VelkTunnel/Cli/TraceHandle.h"
+#include "VelkTunnel/Cli/ViewOutput.h"
+
+namespace Hardware::VelkTunnel {
+
+namespace {
+
+constexpr std::uint8_t mvpnKeyPrefix = 13;
+constexpr std::uint32_t mvpnDecapLifType = 21;
+constexpr AradLifBank mvpnLifBank = 3;
+
+// The walk's entries in label order, the last walked of each label only.
+std::vector<MvpnDecapEntry> lastPerLabel(std::vector<MvpnDecapEntry> walked) {
+   std::stable_sort(
+       walked.begin(), walked.end(),
+       [](const MvpnDecapEntry& a, const MvpnDecapEntry& b) { return a.label < b.label; });
+   std::vector<MvpnDecapEntry> kept;
+   kept.reserve(walked.size());
+   for (std::size_t i = 0; i < walked.size(); ++i) {
+      if (i + 1 < walked.size() && walked[i + 1].label == walked[i].label) continue;
+      kept.push_back(walked[i]);
+   }
+   return kept;
+}
+
+}  // namespace
+
+void CliHelper::mvpnDecapInfo(porlet::Printer* printer) const {
+   if (!printer) return;
+   porlet::Printer& p = *printer;
+   std::vector<MvpnDecapEntry> walked;
+   // Without the in-LIF table no entry can be told to be an MVPN one.
+   if (const AradIhpLifTable* lifs = lifShadow_.get()) {
+      SemWalkOptions options;
+      options.prefix = mvpnKeyPrefix;
+      semWalk<ISemKeyMplsDecap>(
+          semShadow_, semKeyType::isemMplsDecap, options,
+          [&](const ISemKeyMplsDecap& key, TolmAccel::FapId, const SemPayload& payload,
+              const TolmAccel::Fapmask&) {
+             const std::uint32_t lif = semPayloadBasic(payload).result();
+             VELK_TRACE(9, "mvpnDecapInfo"
+                               << " SemEntry key: " << key << " payload: " << lif);
+             const VelkLifIndex lifIndex(lif, mvpnLifBank);
+             VELK_TRACE(9, "mvpnDecapInfo"
+                               << " LifIndex: " << lifIndex);
+             const AradLifEntry entry = lifs->lifEntry(lifIndex);
+             if (entry.lifType() != mvpnDecapLifType) return;
+             MvpnDecapEntry e;
+             e.label = Zonet::MplsLabel(key.mplsLabel());
+             e.lifIndex = lif;
+             // Above 4094 the range exception ends the command.
+             e.pmsiVlan =
+                 Bridging::VlanIdOrNone(static_cast<std::uint32_t>(semBits(entry.dword0(), 2, 16)));
+             walked.push_back(e);
+          });
+   }
+   const std::vector<MvpnDecapEntry> rows = lastPerLabel(std::move(walked));
+
+   p.addFrills("      Label     LifIndex     PMSI VLAN\n");
+   p.addFrills("----------- ------------ -------------\n");
+   p.startDict("labels");
+   porlet::Attr32Info label("label"), lifIndex("lifIndex"), pmsiVlan("pmsiVlan");
+   for (const MvpnDecapEntry& e : rows) {
+      label.setValue(e.label.value());
+      lifIndex.setValue(e.lifIndex);
+      pmsiVlan.setValue(e.pmsiVlan.value());
+      p.startDictEntry(label);
+      p.addAttributes("%11d %12d %13d\n", 3, label, lifIndex, pmsiVlan);
+      p.endDictEntry();
+   }
+   p.endDict();
+   p.addFrills("\n");
+}
+
+void CliHelper::mvpnDecap(Agent::OutputFormat outputFormat) {
+   VELK_TRACE(8, "mvpnDecap"
+                     << " output format: " << Agent::stringValue(outputFormat));
+   printInterruptible(outputFileDescriptor_, outputFormat, [&](PrinterOutput& out) {
+      porlet::Printer& p = out.printer();
+      p.start();
+      mvpnDecapInfo(&p);
+      p.end();
+   });
+}
+
+}  // namespace Hardware::VelkTunnel
