@@ -1,6 +1,7 @@
 // One row of the EVPN-MPLS decapsulation view's L2 table: a list element of
 // "decapEntries" in JSON.
 #include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/l2_views/DecapTextRow.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -18,6 +19,27 @@ void printOneL2DecapEntry(porlet::Printer* printer, const porlet::IntAttrInfo& l
    const std::uint32_t profileValue = vlanAware ? vlanAwareEntry.inLifProfile : entry.inLifProfile;
    const bool imet = entry.labelType == L2EvpnMplsDecapLabelType::imetLabel;
 
+   if (p.isText()) {
+      // The row as one frill: the list entry and JSON-only members write nothing in text.
+      DecapTextRow row;
+      row.left(static_cast<std::uint32_t>(label.value()), 9).put(' ');
+      row.left(imet ? "IMET" : "EVPN", 6).put(' ');
+      row.left(static_cast<std::uint32_t>(bos.value()), 6).put(' ');
+      if (innerTagValue != 0) {
+         row.left(innerTagValue, 9).put(' ');
+      } else {
+         row.left("-", 9).put(' ');
+      }
+      row.left(vlanValue, 9).put(' ');
+      if (destinationValue != 0) {
+         row.left(destinationValue, 12).put(' ');
+      } else {
+         row.left("-", 12).put(' ');
+      }
+      row.left(entry.lifBank, 9).put(' ').left(entry.lifIndex, 9).put(' ');
+      row.left(profileValue, 9).put('\n').writeTo(p);
+      return;
+   }
    p.startListEntry();
    p.addFrills("%-9d ", label.value());
    p.addAttributesJson(porlet::StringAttrInfo("labelType", imet ? "imet" : "evpn"));

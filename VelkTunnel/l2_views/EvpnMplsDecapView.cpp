@@ -23,6 +23,7 @@
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/Cli/ViewOutput.h"
+#include "VelkTunnel/l2_views/DecapTextRow.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -85,8 +86,10 @@ struct DecapEntries {
 void walkDecapTable(SemKeyType keyType, std::uint8_t selector, std::uint32_t prefixLength,
                     DecapEntries& found, const CliHelper& cli) {
    const AradIhpLifTable::Ptr lifShadow = cli.lifShadow();
-   const AradIhpLifTable* lifs = lifShadow.get();
-   if (!lifs) return;
+   if (!lifShadow) return;
+   const AradIhpLifTable::Bank lifs = lifShadow->bank(decapLifBank);
+   // Looked up once: two trace lines an entry.
+   const Vorn::TraceHandle& trace = defaultTraceHandle();
    SemWalkOptions options;
    if (keyType != semKeyType::isemInnerEthVlan) options.prefix = decapKeyPrefix;
    semWalk<SemKey>(cli.semShadow(), keyType, options,
@@ -99,9 +102,10 @@ void walkDecapTable(SemKeyType keyType, std::uint8_t selector, std::uint32_t pre
                          const ISemKeyMplsDecapEncoded encoded(w0, w1, 0, 0, keyType);
                          const std::uint32_t label = encoded.mplsLabel(prefixLength);
                          const bool bos = encoded.bos(prefixLength);
-                         VELK_TRACE(8, "evpnMplsDecapInfo"
-                                           << " Encoded key: " << encoded << " Label: " << label
-                                           << " BOS: " << bos);
+                         VORN_TRACE(trace, 8,
+                                    "evpnMplsDecapInfo"
+                                        << " Encoded key: " << encoded << " Label: " << label
+                                        << " BOS: " << bos);
                          k1.mplsLabelIs(label);
                          k1.bosIs(bos);
                       }
@@ -109,16 +113,19 @@ void walkDecapTable(SemKeyType keyType, std::uint8_t selector, std::uint32_t pre
                       const bool bos = k1.bos();
                       const std::uint32_t lif = semPayloadBasic(payload).result();
                       if (keyType == semKeyType::isemInnerEthVlan) {
-                         VELK_TRACE(1, "evpnMplsDecapInfo"
-                                           << " SemEntry key: " << k2 << " payload: " << lif);
+                         VORN_TRACE(trace, 1,
+                                    "evpnMplsDecapInfo"
+                                        << " SemEntry key: " << k2 << " payload: " << lif);
                       } else {
-                         VELK_TRACE(1, "evpnMplsDecapInfo"
-                                           << " SemEntry key: " << k1 << " payload: " << lif);
+                         VORN_TRACE(trace, 1,
+                                    "evpnMplsDecapInfo"
+                                        << " SemEntry key: " << k1 << " payload: " << lif);
                       }
                       const VelkLifIndex lifIndex(lif, decapLifBank);
-                      VELK_TRACE(1, "evpnMplsDecapInfo"
-                                        << " LifIndex: " << lifIndex);
-                      const AradLifEntry entry = lifs->lifEntry(lifIndex);
+                      VORN_TRACE(trace, 1,
+                                 "evpnMplsDecapInfo"
+                                     << " LifIndex: " << lifIndex);
+                      const AradLifEntry entry = lifs.lifEntry(lifIndex.index());
                       const std::uint64_t dword0 = entry.dword0();
 
                       L2EvpnMplsDecapEntry l2;
@@ -255,6 +262,7 @@ void printL3Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
    p.startSubmodel("l3");
    p.startDict("labels");
    const bool text = p.isText();
+   DecapTextRow row;
    const std::vector<L3EvpnMplsDecapEntry>& l3 = found.l3;
    for (std::size_t i = 0; i < l3.size();) {
       const Zonet::MplsLabel label = l3[i].label;
@@ -263,12 +271,17 @@ void printL3Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
       for (; i < l3.size() && l3[i].label == label; ++i) {
          const L3EvpnMplsDecapEntry& e = l3[i];
          const bool ip = e.payloadType == L3EvpnMplsDecapPayloadType::ipPayload;
+         if (text) {
+            // The row as one frill: the submodel writes nothing in text.
+            row.left(label.value(), 9).put(' ').left(e.vrfName, 9).put(' ');
+            row.left(ip ? "IPv4/IPv6" : "MPLS", 15).put(' ').left(e.lifBank, 9).put(' ');
+            row.left(e.lifIndex, 9).put(' ').left(e.rifIndex, 9).put('\n').writeTo(p);
+            continue;
+         }
          p.startSubmodel(e.bottomOfStack ? "bos1" : "bos0");
-         p.addFrills("%-9d ", labelAttr.value());
          p.addAttributes(
              "%-9s %-15s %-9d %-9d %-9d\n", porlet::StringAttrInfo("vrfName", e.vrfName),
-             porlet::StringAttrInfo("payloadType",
-                                    text ? (ip ? "IPv4/IPv6" : "MPLS") : (ip ? "ip" : "mpls")),
+             porlet::StringAttrInfo("payloadType", ip ? "ip" : "mpls"),
              porlet::Attr32Info("lifBank", e.lifBank), porlet::Attr32Info("lifIndex", e.lifIndex),
              porlet::Attr32Info("rifIndex", e.rifIndex));
          p.endSubmodel();

@@ -12,6 +12,7 @@
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/Cli/ViewOutput.h"
+#include "VelkTunnel/l2_views/DecapTextRow.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -43,6 +44,9 @@ void CliHelper::mvpnDecapInfo(porlet::Printer* printer) const {
    std::vector<MvpnDecapEntry> walked;
    // Without the in-LIF table no entry can be told to be an MVPN one.
    if (const AradIhpLifTable* lifs = lifShadow_.get()) {
+      const AradIhpLifTable::Bank bank = lifs->bank(mvpnLifBank);
+      // Looked up once: two trace lines an entry.
+      const Vorn::TraceHandle& trace = defaultTraceHandle();
       SemWalkOptions options;
       options.prefix = mvpnKeyPrefix;
       semWalk<ISemKeyMplsDecap>(
@@ -50,12 +54,14 @@ void CliHelper::mvpnDecapInfo(porlet::Printer* printer) const {
           [&](const ISemKeyMplsDecap& key, TolmAccel::FapId, const SemPayload& payload,
               const TolmAccel::Fapmask&) {
              const std::uint32_t lif = semPayloadBasic(payload).result();
-             VELK_TRACE(9, "mvpnDecapInfo"
-                               << " SemEntry key: " << key << " payload: " << lif);
+             VORN_TRACE(trace, 9,
+                        "mvpnDecapInfo"
+                            << " SemEntry key: " << key << " payload: " << lif);
              const VelkLifIndex lifIndex(lif, mvpnLifBank);
-             VELK_TRACE(9, "mvpnDecapInfo"
-                               << " LifIndex: " << lifIndex);
-             const AradLifEntry entry = lifs->lifEntry(lifIndex);
+             VORN_TRACE(trace, 9,
+                        "mvpnDecapInfo"
+                            << " LifIndex: " << lifIndex);
+             const AradLifEntry entry = bank.lifEntry(lifIndex.index());
              if (entry.lifType() != mvpnDecapLifType) return;
              MvpnDecapEntry e;
              e.label = Zonet::MplsLabel(key.mplsLabel());
@@ -71,14 +77,23 @@ void CliHelper::mvpnDecapInfo(porlet::Printer* printer) const {
    p.addFrills("      Label     LifIndex     PMSI VLAN\n");
    p.addFrills("----------- ------------ -------------\n");
    p.startDict("labels");
-   porlet::Attr32Info label("label"), lifIndex("lifIndex"), pmsiVlan("pmsiVlan");
-   for (const MvpnDecapEntry& e : rows) {
-      label.setValue(e.label.value());
-      lifIndex.setValue(e.lifIndex);
-      pmsiVlan.setValue(e.pmsiVlan.value());
-      p.startDictEntry(label);
-      p.addAttributes("%11d %12d %13d\n", 3, label, lifIndex, pmsiVlan);
-      p.endDictEntry();
+   if (p.isText()) {
+      // One frill a row: the dictionary entries write nothing in text.
+      DecapTextRow row;
+      for (const MvpnDecapEntry& e : rows) {
+         row.right(e.label.value(), 11).put(' ').right(e.lifIndex, 12).put(' ');
+         row.right(e.pmsiVlan.value(), 13).put('\n').writeTo(p);
+      }
+   } else {
+      porlet::Attr32Info label("label"), lifIndex("lifIndex"), pmsiVlan("pmsiVlan");
+      for (const MvpnDecapEntry& e : rows) {
+         label.setValue(e.label.value());
+         lifIndex.setValue(e.lifIndex);
+         pmsiVlan.setValue(e.pmsiVlan.value());
+         p.startDictEntry(label);
+         p.addAttributes("%11d %12d %13d\n", 3, label, lifIndex, pmsiVlan);
+         p.endDictEntry();
+      }
    }
    p.endDict();
    p.addFrills("\n");
