@@ -1,92 +1,81 @@
 #pragma once
-// A text row of the decapsulation views built cell by cell, then written as
-// one piece: each cell writes what its printf conversion would ("%wd" or
-// "%-wd" of a number that is not negative, "%-ws" of a text, never cut), and
-// tables of tens of thousands of rows parse no format per cell. A row lives
-// in place up to 255 bytes (every row but one with a very long VRF name) and
-// goes on in a string past that.
+// A text row of the decapsulation views, written cell by cell straight into
+// the renderer's buffer: each cell writes what its printf conversion would
+// ("%wd" or "%-wd" of a number that is not negative, "%-ws" of a text, never
+// cut), and tables of tens of thousands of rows parse no format per cell.
+// Text output only, as the frills it stands for.
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <string_view>
 
+#include "porlet/PorletBuffer.h"
 #include "porlet/Renderer.h"
 
 namespace Hardware::VelkTunnel {
 
 class DecapTextRow {
 public:
-   DecapTextRow() = default;
+   // Room for a row of about `bytes` bytes (the user's interrupt checked
+   // first); a longer row takes more room as it goes.
+   DecapTextRow(porlet::Renderer& r, std::size_t bytes) : buffer_(r.buffer()) { open(bytes); }
    DecapTextRow(const DecapTextRow&) = delete;
    DecapTextRow& operator=(const DecapTextRow&) = delete;
+   // Hands the row to the buffer.
+   ~DecapTextRow() { buffer_.commit(static_cast<std::size_t>(at_ - start_)); }
 
    DecapTextRow& right(std::uint64_t v, std::size_t width) {
-      const std::string_view d = digits(v);
-      pad(d.size(), width);
-      append(d);
+      char digits[20];
+      const std::size_t n = digitsOf(v, digits);
+      room(std::max(n, width));
+      if (n < width) at_ = std::fill_n(at_, width - n, ' ');
+      at_ = std::copy_n(digits, n, at_);
       return *this;
    }
-   DecapTextRow& left(std::uint64_t v, std::size_t width) { return left(digits(v), width); }
+   DecapTextRow& left(std::uint64_t v, std::size_t width) {
+      room(std::max<std::size_t>(20, width));
+      const char* const first = at_;
+      at_ = std::to_chars(at_, at_ + 20, v).ptr;
+      const auto n = static_cast<std::size_t>(at_ - first);
+      if (n < width) at_ = std::fill_n(at_, width - n, ' ');
+      return *this;
+   }
    DecapTextRow& left(std::string_view s, std::size_t width) {
-      append(s);
-      pad(s.size(), width);
+      room(std::max(s.size(), width));
+      at_ = std::copy(s.begin(), s.end(), at_);
+      if (s.size() < width) at_ = std::fill_n(at_, width - s.size(), ' ');
       return *this;
    }
    DecapTextRow& put(char c) {
-      append(std::string_view(&c, 1));
+      room(1);
+      *at_++ = c;
       return *this;
-   }
-   // Writes the row into the renderer's buffer, as a frill would in text
-   // output (the user's interrupt checked first), and starts the next one.
-   void writeTo(porlet::Renderer& r) {
-      porlet::PorletBuffer& buffer = r.buffer();
-      buffer.checkInterrupt();
-      if (spilled_) {
-         buffer.write(spill_);
-         spill_.clear();
-         spilled_ = false;
-      } else {
-         buffer.write(std::string_view(chars_, used_));
-      }
-      used_ = 0;
    }
 
 private:
-   static constexpr std::size_t capacity = 255;
-
-   void append(std::string_view s) {
-      if (!spilled_ && used_ + s.size() <= capacity) {
-         std::memcpy(chars_ + used_, s.data(), s.size());
-         used_ += s.size();
+   static std::size_t digitsOf(std::uint64_t v, char (&digits)[20]) {
+      return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr -
+                                      digits);
+   }
+   void open(std::size_t bytes) {
+      start_ = at_ = buffer_.reserve(bytes);
+      end_ = start_ + bytes;
+   }
+   // Room for n more bytes: what is written so far goes to the buffer first.
+   void room(std::size_t n) {
+      if (static_cast<std::size_t>(end_ - at_) >= n) [[likely]]
          return;
-      }
-      if (!spilled_) {
-         spill_.assign(chars_, used_);
-         spilled_ = true;
-      }
-      spill_.append(s);
-   }
-   void pad(std::size_t n, std::size_t width) {
-      static constexpr char blanks[] = "                                ";
-      while (n < width) {
-         const std::size_t k = std::min(width - n, sizeof blanks - 1);
-         append(std::string_view(blanks, k));
-         n += k;
-      }
-   }
-   std::string_view digits(std::uint64_t v) {
-      const auto end = std::to_chars(digits_, digits_ + sizeof digits_, v).ptr;
-      return {digits_, static_cast<std::size_t>(end - digits_)};
+      buffer_.commit(static_cast<std::size_t>(at_ - start_));
+      start_ = at_;
+      open(n + 64);
    }
 
-   char chars_[capacity];
-   std::size_t used_ = 0;
-   std::string spill_;
-   bool spilled_ = false;
-   char digits_[20];
+   porlet::PorletBuffer& buffer_;
+   char* start_ = nullptr;
+   char* at_ = nullptr;
+   char* end_ = nullptr;
 };
 
 }  // namespace Hardware::VelkTunnel

@@ -21,7 +21,8 @@ void printOneL2DecapEntry(porlet::Printer* printer, const porlet::IntAttrInfo& l
 
    if (p.isText()) {
       // The row as one frill: the list entry and JSON-only members write nothing in text.
-      DecapTextRow row;
+      // Nine cells of at most 20 characters and their blanks.
+      DecapTextRow row(p, 9 * 21);
       row.left(static_cast<std::uint32_t>(label.value()), 9).put(' ');
       row.left(imet ? "IMET" : "EVPN", 6).put(' ');
       row.left(static_cast<std::uint32_t>(bos.value()), 6).put(' ');
@@ -37,7 +38,7 @@ void printOneL2DecapEntry(porlet::Printer* printer, const porlet::IntAttrInfo& l
          row.left("-", 12).put(' ');
       }
       row.left(entry.lifBank, 9).put(' ').left(entry.lifIndex, 9).put(' ');
-      row.left(profileValue, 9).put('\n').writeTo(p);
+      row.left(profileValue, 9).put('\n');
       return;
    }
    p.startListEntry();

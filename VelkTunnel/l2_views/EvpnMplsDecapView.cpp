@@ -53,6 +53,13 @@ struct VlanAwareEntry {
    friend auto operator<=>(const VlanAwareEntry&, const VlanAwareEntry&) = default;
 };
 
+// In order, each value once; a walk often gives them in order already.
+template <class T>
+void sortUnique(std::vector<T>& v) {
+   if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
+   v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
 // What one call's walks find.
 struct DecapEntries {
    std::vector<L2EvpnMplsDecapEntry> l2;
@@ -62,143 +69,186 @@ struct DecapEntries {
    // Each collection in its printing order, as the ordered maps and sets of
    // the view would hold it.
    void order() {
-      std::sort(l2.begin(), l2.end());
-      l2.erase(std::unique(l2.begin(), l2.end()), l2.end());
-      std::sort(vlanAware.begin(), vlanAware.end());
-      vlanAware.erase(std::unique(vlanAware.begin(), vlanAware.end()), vlanAware.end());
+      sortUnique(l2);
+      sortUnique(vlanAware);
+      const auto byLabelAndFlag = [](const L3EvpnMplsDecapEntry& a, const L3EvpnMplsDecapEntry& b) {
+         return std::pair(a.label, a.bottomOfStack) < std::pair(b.label, b.bottomOfStack);
+      };
+      // Keys without an inner tag come in label order already.
+      if (!std::is_sorted(l3.begin(), l3.end(), byLabelAndFlag))
+         std::stable_sort(l3.begin(), l3.end(), byLabelAndFlag);
       // A later entry of one label and flag replaces an earlier one.
-      std::stable_sort(
-          l3.begin(), l3.end(), [](const L3EvpnMplsDecapEntry& a, const L3EvpnMplsDecapEntry& b) {
-             return std::pair(a.label, a.bottomOfStack) < std::pair(b.label, b.bottomOfStack);
-          });
-      std::vector<L3EvpnMplsDecapEntry> kept;
-      kept.reserve(l3.size());
+      std::size_t kept = 0;
       for (std::size_t i = 0; i < l3.size(); ++i) {
          const bool replaced = i + 1 < l3.size() && l3[i + 1].label == l3[i].label &&
                                l3[i + 1].bottomOfStack == l3[i].bottomOfStack;
-         if (!replaced) kept.push_back(std::move(l3[i]));
+         if (replaced) continue;
+         if (kept != i) l3[kept] = std::move(l3[i]);
+         ++kept;
       }
-      l3 = std::move(kept);
+      l3.resize(kept);
    }
 };
 
-// The entries of one key type's table.
-void walkDecapTable(SemKeyType keyType, std::uint8_t selector, std::uint32_t prefixLength,
-                    DecapEntries& found, const CliHelper& cli) {
-   const AradIhpLifTable::Ptr lifShadow = cli.lifShadow();
-   if (!lifShadow) return;
-   const AradIhpLifTable::Bank lifs = lifShadow->bank(decapLifBank);
-   // Looked up once: two trace lines an entry.
-   const Vorn::TraceHandle& trace = defaultTraceHandle();
-   SemWalkOptions options;
-   if (keyType != semKeyType::isemInnerEthVlan) options.prefix = decapKeyPrefix;
-   semWalk<SemKey>(cli.semShadow(), keyType, options,
-                   [&](const SemKey& key, TolmAccel::FapId, const SemPayload& payload,
-                       const TolmAccel::Fapmask&) {
-                      const std::uint32_t w0 = key.word(0), w1 = key.word(1);
-                      ISemKeyDot1QTaggedMplsDecap k1(w0, w1, 0, 0, semKeyType::isemMplsDecap);
-                      const ISemKeyInnerEthVlan k2(w0, w1, 0, 0, semKeyType::isemInnerEthVlan);
-                      if (keyType == semKeyType::isemMplsDecapEncoded) {
-                         const ISemKeyMplsDecapEncoded encoded(w0, w1, 0, 0, keyType);
-                         const std::uint32_t label = encoded.mplsLabel(prefixLength);
-                         const bool bos = encoded.bos(prefixLength);
-                         VORN_TRACE(trace, 8,
-                                    "evpnMplsDecapInfo"
-                                        << " Encoded key: " << encoded << " Label: " << label
-                                        << " BOS: " << bos);
-                         k1.mplsLabelIs(label);
-                         k1.bosIs(bos);
-                      }
-                      const std::uint32_t labelValue = k1.mplsLabel();
-                      const bool bos = k1.bos();
-                      const std::uint32_t lif = semPayloadBasic(payload).result();
-                      if (keyType == semKeyType::isemInnerEthVlan) {
-                         VORN_TRACE(trace, 1,
-                                    "evpnMplsDecapInfo"
-                                        << " SemEntry key: " << k2 << " payload: " << lif);
-                      } else {
-                         VORN_TRACE(trace, 1,
-                                    "evpnMplsDecapInfo"
-                                        << " SemEntry key: " << k1 << " payload: " << lif);
-                      }
-                      const VelkLifIndex lifIndex(lif, decapLifBank);
-                      VORN_TRACE(trace, 1,
-                                 "evpnMplsDecapInfo"
-                                     << " LifIndex: " << lifIndex);
-                      const AradLifEntry entry = lifs.lifEntry(lifIndex.index());
-                      const std::uint64_t dword0 = entry.dword0();
+// The walk of one key type's table, an entry at a time.
+class DecapWalk {
+public:
+   DecapWalk(SemKeyType keyType, std::uint8_t selector, std::uint32_t prefixLength,
+             DecapEntries& found, std::vector<bool>& rifsMet)
+       : keyType_(keyType),
+         selector_(selector),
+         prefixLength_(prefixLength),
+         found_(found),
+         rifsMet_(rifsMet) {}
 
-                      L2EvpnMplsDecapEntry l2;
-                      l2.label = Zonet::MplsLabel(labelValue);
-                      l2.bottomOfStack = bos ? 1 : 0;
-                      l2.lifBank = decapLifBank;
-                      l2.lifIndex = lif;
-                      l2.innerTag = k1.innerDot1QTag();
+   void run(const SemShadow::PtrConst& semShadow, const AradIhpLifTable::Bank& lifs) {
+      SemWalkOptions options;
+      if (keyType_ != semKeyType::isemInnerEthVlan) options.prefix = decapKeyPrefix;
+      semWalk<SemKey>(semShadow, keyType_, options,
+                      [&](const SemKey& key, TolmAccel::FapId, const SemPayload& payload,
+                          const TolmAccel::Fapmask&) { visit(key, payload, lifs); });
+   }
 
-                      switch (entry.lifType()) {
-                         case l2DecapLifType:
-                            if (!showsL2(selector) || keyType != semKeyType::isemMplsDecap) return;
-                            if (bits(dword0, 4, 3) != 0) {
-                               l2.labelType = L2EvpnMplsDecapLabelType::imetLabel;
-                               l2.destination = bits(dword0, 30, 21);
-                            } else {
-                               l2.labelType = L2EvpnMplsDecapLabelType::evpnLabel;
-                               l2.destination = 0;
-                            }
-                            l2.vlan = static_cast<std::uint16_t>(bits(dword0, 13, 16));
-                            l2.inLifProfile = bits(entry.dword1(), 0, 8);
-                            found.l2.push_back(l2);
-                            return;
-                         case vlanAwareDecapLifType: {
-                            if (!showsL2(selector) || keyType != semKeyType::isemInnerEthVlan)
-                               return;
-                            VlanAwareEntry v;
-                            v.label = k2.vlanAwareLabel();
-                            v.entry.innerTag = static_cast<std::uint16_t>(k2.innerTag());
-                            v.entry.vlan = static_cast<std::uint16_t>(bits(dword0, 4, 16));
-                            v.entry.destination = bits(dword0, 21, 21);
-                            v.entry.inLifProfile = bits(dword0, 56, 8);
-                            found.vlanAware.push_back(v);
-                            return;
-                         }
-                         case AradLifLabelProtocolOrLsp::lifType: {
-                            const AradLifLabelProtocolOrLsp label(entry.lifType(), dword0,
-                                                                  entry.dword1(), entry.dword2());
-                            if (semBits(dword0, 49, 1)) {
-                               if (!showsL3(selector)) return;
-                               L3EvpnMplsDecapEntry l3;
-                               static_cast<EvpnMplsDecapEntry&>(l3) = l2;
-                               l3.rifIndex = bits(dword0, 32, 2) | bits(dword0, 37, 12) << 2;
-                               // Insert-on-lookup: a RIF index without a VRF stays, with the empty
-                               // name.
-                               l3.vrfName = rifIndexToVrfMap[l3.rifIndex];
-                               l3.payloadType = bos ? L3EvpnMplsDecapPayloadType::ipPayload
-                                                    : L3EvpnMplsDecapPayloadType::mplsPayload;
-                               found.l3.push_back(std::move(l3));
-                               return;
-                            }
-                            if (!showsL2(selector)) return;
-                            switch (label.orientation()) {
-                               case 1:
-                                  l2.labelType = L2EvpnMplsDecapLabelType::evpnLabel;
-                                  l2.destination = 0;
-                                  break;
-                               case 2:
-                                  l2.labelType = L2EvpnMplsDecapLabelType::imetLabel;
-                                  l2.destination = label.destination();
-                                  break;
-                               default:
-                                  return;
-                            }
-                            l2.vlan = static_cast<std::uint16_t>(bits(dword0, 19, 15));
-                            l2.inLifProfile = bits(dword0, 7, 4);
-                            found.l2.push_back(l2);
-                            return;
-                         }
-                         default:
-                            return;
-                      }
-                   });
+private:
+   void visit(const SemKey& key, const SemPayload& payload, const AradIhpLifTable::Bank& lifs) {
+      const std::uint32_t w0 = key.word(0), w1 = key.word(1);
+      ISemKeyDot1QTaggedMplsDecap k1(w0, w1, 0, 0, semKeyType::isemMplsDecap);
+      const ISemKeyInnerEthVlan k2(w0, w1, 0, 0, semKeyType::isemInnerEthVlan);
+      if (keyType_ == semKeyType::isemMplsDecapEncoded) {
+         const ISemKeyMplsDecapEncoded encoded(w0, w1, 0, 0, keyType_);
+         const std::uint32_t label = encoded.mplsLabel(prefixLength_);
+         const bool bos = encoded.bos(prefixLength_);
+         VORN_TRACE(trace_, 8,
+                    "evpnMplsDecapInfo"
+                        << " Encoded key: " << encoded << " Label: " << label << " BOS: " << bos);
+         // The encoded key's label and flag where a key of type 6 holds them.
+         k1.mplsLabelIs(label);
+         k1.bosIs(bos);
+      }
+      const std::uint32_t lif = semPayloadBasic(payload).result();
+      if (keyType_ == semKeyType::isemInnerEthVlan) {
+         VORN_TRACE(trace_, 1,
+                    "evpnMplsDecapInfo"
+                        << " SemEntry key: " << k2 << " payload: " << lif);
+      } else {
+         VORN_TRACE(trace_, 1,
+                    "evpnMplsDecapInfo"
+                        << " SemEntry key: " << k1 << " payload: " << lif);
+      }
+      // 17 bits: always a LIF index of the bank.
+      VORN_TRACE(trace_, 1,
+                 "evpnMplsDecapInfo"
+                     << " LifIndex: " << VelkLifIndex(lif, decapLifBank));
+      const AradLifEntry entry = lifs.lifEntry(lif);
+
+      L2EvpnMplsDecapEntry l2;
+      l2.label = Zonet::MplsLabel(k1.mplsLabel());
+      l2.bottomOfStack = k1.bos() ? 1 : 0;
+      l2.lifBank = decapLifBank;
+      l2.lifIndex = lif;
+      l2.innerTag = k1.innerDot1QTag();
+      switch (entry.lifType()) {
+         case l2DecapLifType:
+            if (showsL2(selector_) && keyType_ == semKeyType::isemMplsDecap) l2Lif(entry, l2);
+            return;
+         case vlanAwareDecapLifType:
+            if (showsL2(selector_) && keyType_ == semKeyType::isemInnerEthVlan)
+               vlanAwareLif(entry, k2);
+            return;
+         case AradLifLabelProtocolOrLsp::lifType:
+            labelLif(entry, l2);
+            return;
+         default:
+            return;
+      }
+   }
+
+   // Type 18: IMET when any of dword0 bits 4 to 6 is set, else EVPN.
+   void l2Lif(const AradLifEntry& entry, L2EvpnMplsDecapEntry& l2) {
+      const std::uint64_t dword0 = entry.dword0();
+      const bool imet = bits(dword0, 4, 3) != 0;
+      l2.labelType =
+          imet ? L2EvpnMplsDecapLabelType::imetLabel : L2EvpnMplsDecapLabelType::evpnLabel;
+      l2.destination = imet ? bits(dword0, 30, 21) : 0;
+      l2.vlan = static_cast<std::uint16_t>(bits(dword0, 13, 16));
+      l2.inLifProfile = bits(entry.dword1(), 0, 8);
+      found_.l2.push_back(l2);
+   }
+
+   // Type 25: the per-VLAN part of a VLAN-aware label, keyed by that label.
+   void vlanAwareLif(const AradLifEntry& entry, const ISemKeyInnerEthVlan& k2) {
+      const std::uint64_t dword0 = entry.dword0();
+      VlanAwareEntry v;
+      v.label = k2.vlanAwareLabel();
+      v.entry.innerTag = static_cast<std::uint16_t>(k2.innerTag());
+      v.entry.vlan = static_cast<std::uint16_t>(bits(dword0, 4, 16));
+      v.entry.destination = bits(dword0, 21, 21);
+      v.entry.inLifProfile = bits(dword0, 56, 8);
+      found_.vlanAware.push_back(v);
+   }
+
+   // Type 11: a label into a VRF when dword0 bit 49 is set, else an L2 label
+   // by its orientation.
+   void labelLif(const AradLifEntry& entry, L2EvpnMplsDecapEntry& l2) {
+      const std::uint64_t dword0 = entry.dword0();
+      const AradLifLabelProtocolOrLsp label(entry.lifType(), dword0, entry.dword1(),
+                                            entry.dword2());
+      if (semBits(dword0, 49, 1)) {
+         if (!showsL3(selector_)) return;
+         L3EvpnMplsDecapEntry l3;
+         static_cast<EvpnMplsDecapEntry&>(l3) = l2;
+         l3.rifIndex = bits(dword0, 32, 2) | bits(dword0, 37, 12) << 2;
+         // Named once the walks are done (nameL3Entries).
+         rifsMet_[l3.rifIndex] = true;
+         l3.payloadType = l3.bottomOfStack ? L3EvpnMplsDecapPayloadType::ipPayload
+                                           : L3EvpnMplsDecapPayloadType::mplsPayload;
+         found_.l3.push_back(std::move(l3));
+         return;
+      }
+      if (!showsL2(selector_)) return;
+      switch (label.orientation()) {
+         case 1:
+            l2.labelType = L2EvpnMplsDecapLabelType::evpnLabel;
+            l2.destination = 0;
+            break;
+         case 2:
+            l2.labelType = L2EvpnMplsDecapLabelType::imetLabel;
+            l2.destination = label.destination();
+            break;
+         default:
+            return;
+      }
+      l2.vlan = static_cast<std::uint16_t>(bits(dword0, 19, 15));
+      l2.inLifProfile = bits(dword0, 7, 4);
+      found_.l2.push_back(l2);
+   }
+
+   SemKeyType keyType_;
+   std::uint8_t selector_;
+   std::uint32_t prefixLength_;
+   DecapEntries& found_;
+   // By RIF index (14 bits), whether an L3 entry names it.
+   std::vector<bool>& rifsMet_;
+   // Looked up once: up to four trace lines an entry.
+   const Vorn::TraceHandle& trace_ = defaultTraceHandle();
+};
+
+// The L3 entries' VRF names from rifIndexToVrfMap, read with insert-on-lookup:
+// a RIF without a VRF is entered with the empty name and stays. The RIFs are
+// looked up in ascending order, each once, walking the map alongside.
+void nameL3Entries(std::vector<L3EvpnMplsDecapEntry>& l3, const std::vector<bool>& rifsMet) {
+   std::vector<const L3::VrfName*> names(rifsMet.size());
+   auto at = rifIndexToVrfMap.begin();
+   for (std::uint32_t rif = 0; rif < rifsMet.size(); ++rif) {
+      if (!rifsMet[rif]) continue;
+      // A few steps along the map, else a search.
+      for (int step = 0; step < 8 && at != rifIndexToVrfMap.end() && at->first < rif; ++step) ++at;
+      if (at != rifIndexToVrfMap.end() && at->first < rif) at = rifIndexToVrfMap.lower_bound(rif);
+      if (at == rifIndexToVrfMap.end() || at->first != rif)
+         at = rifIndexToVrfMap.emplace_hint(at, rif, L3::VrfName());
+      names[rif] = &at->second;
+   }
+   for (L3EvpnMplsDecapEntry& e : l3) e.vrfName = *names[e.rifIndex];
 }
 
 // The VLAN-aware entries of one label, in their order.
@@ -262,7 +312,6 @@ void printL3Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
    p.startSubmodel("l3");
    p.startDict("labels");
    const bool text = p.isText();
-   DecapTextRow row;
    const std::vector<L3EvpnMplsDecapEntry>& l3 = found.l3;
    for (std::size_t i = 0; i < l3.size();) {
       const Zonet::MplsLabel label = l3[i].label;
@@ -272,10 +321,11 @@ void printL3Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
          const L3EvpnMplsDecapEntry& e = l3[i];
          const bool ip = e.payloadType == L3EvpnMplsDecapPayloadType::ipPayload;
          if (text) {
-            // The row as one frill: the submodel writes nothing in text.
+            // The row alone: the submodel writes nothing in text.
+            DecapTextRow row(p, 96 + e.vrfName.size());
             row.left(label.value(), 9).put(' ').left(e.vrfName, 9).put(' ');
             row.left(ip ? "IPv4/IPv6" : "MPLS", 15).put(' ').left(e.lifBank, 9).put(' ');
-            row.left(e.lifIndex, 9).put(' ').left(e.rifIndex, 9).put('\n').writeTo(p);
+            row.left(e.lifIndex, 9).put(' ').left(e.rifIndex, 9).put('\n');
             continue;
          }
          p.startSubmodel(e.bottomOfStack ? "bos1" : "bos0");
@@ -304,10 +354,17 @@ void CliHelper::evpnMplsDecapInfo(VelkTunnelLib::L2OrL3Enum l2OrL3,
    if (!printer) return;
    const auto selector = static_cast<std::uint8_t>(l2OrL3);
    DecapEntries found;
-   walkDecapTable(semKeyType::isemMplsDecap, selector, prefixLength, found, *this);
-   walkDecapTable(oldestFap() == Velk::fapTypeJericho2 ? semKeyType::isemInnerEthVlan
-                                                       : semKeyType::isemMplsDecapEncoded,
-                  selector, prefixLength, found, *this);
+   if (const AradIhpLifTable::Ptr lifShadow = lifShadow_) {
+      const AradIhpLifTable::Bank lifs = lifShadow->bank(decapLifBank);
+      std::vector<bool> rifsMet(std::size_t{1} << 14);
+      DecapWalk(semKeyType::isemMplsDecap, selector, prefixLength, found, rifsMet)
+          .run(semShadow_, lifs);
+      DecapWalk(oldestFap() == Velk::fapTypeJericho2 ? semKeyType::isemInnerEthVlan
+                                                     : semKeyType::isemMplsDecapEncoded,
+                selector, prefixLength, found, rifsMet)
+          .run(semShadow_, lifs);
+      nameL3Entries(found.l3, rifsMet);
+   }
    found.order();
    if (showsL2(selector)) printL2Table(*printer, selector, found);
    if (showsL3(selector)) printL3Table(*printer, selector, found);

@@ -24,9 +24,12 @@ constexpr AradLifBank mvpnLifBank = 3;
 
 // The walk's entries in label order, the last walked of each label only.
 std::vector<MvpnDecapEntry> lastPerLabel(std::vector<MvpnDecapEntry> walked) {
-   std::stable_sort(
-       walked.begin(), walked.end(),
-       [](const MvpnDecapEntry& a, const MvpnDecapEntry& b) { return a.label < b.label; });
+   const auto byLabel = [](const MvpnDecapEntry& a, const MvpnDecapEntry& b) {
+      return a.label < b.label;
+   };
+   // The table's key order is mostly the labels' already.
+   if (!std::is_sorted(walked.begin(), walked.end(), byLabel))
+      std::stable_sort(walked.begin(), walked.end(), byLabel);
    std::vector<MvpnDecapEntry> kept;
    kept.reserve(walked.size());
    for (std::size_t i = 0; i < walked.size(); ++i) {
@@ -57,11 +60,11 @@ void CliHelper::mvpnDecapInfo(porlet::Printer* printer) const {
              VORN_TRACE(trace, 9,
                         "mvpnDecapInfo"
                             << " SemEntry key: " << key << " payload: " << lif);
-             const VelkLifIndex lifIndex(lif, mvpnLifBank);
+             // 17 bits: always a LIF index of the bank.
              VORN_TRACE(trace, 9,
                         "mvpnDecapInfo"
-                            << " LifIndex: " << lifIndex);
-             const AradLifEntry entry = bank.lifEntry(lifIndex.index());
+                            << " LifIndex: " << VelkLifIndex(lif, mvpnLifBank));
+             const AradLifEntry entry = bank.lifEntry(lif);
              if (entry.lifType() != mvpnDecapLifType) return;
              MvpnDecapEntry e;
              e.label = Zonet::MplsLabel(key.mplsLabel());
@@ -78,11 +81,11 @@ void CliHelper::mvpnDecapInfo(porlet::Printer* printer) const {
    p.addFrills("----------- ------------ -------------\n");
    p.startDict("labels");
    if (p.isText()) {
-      // One frill a row: the dictionary entries write nothing in text.
-      DecapTextRow row;
+      // The rows alone: the dictionary entries write nothing in text.
       for (const MvpnDecapEntry& e : rows) {
+         DecapTextRow row(p, 64);
          row.right(e.label.value(), 11).put(' ').right(e.lifIndex, 12).put(' ');
-         row.right(e.pmsiVlan.value(), 13).put('\n').writeTo(p);
+         row.right(e.pmsiVlan.value(), 13).put('\n');
       }
    } else {
       porlet::Attr32Info label("label"), lifIndex("lifIndex"), pmsiVlan("pmsiVlan");
