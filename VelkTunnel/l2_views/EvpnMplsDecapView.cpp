@@ -274,16 +274,20 @@ void printL2Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
    p.startDict("labels");
    const std::vector<L2EvpnMplsDecapEntry>& l2 = found.l2;
    const L2EvpnMplsVlanAwareDecapEntry noVlanAware;
+   // The structure writes nothing in text: left out there, row after row.
+   const bool structure = !p.isText();
    for (std::size_t i = 0; i < l2.size();) {
       const Zonet::MplsLabel label = l2[i].label;
       const porlet::IntAttrInfo labelAttr("label", static_cast<std::int32_t>(label.value()));
       const std::span<const VlanAwareEntry> vlanAware = vlanAwareOf(found.vlanAware, label.value());
-      p.startDictEntry(labelAttr);
+      if (structure) p.startDictEntry(labelAttr);
       while (i < l2.size() && l2[i].label == label) {
          const std::uint8_t flag = l2[i].bottomOfStack;
          const porlet::IntAttrInfo bosAttr("bos", flag);
-         p.startSubmodel(flag ? "bos1" : "bos0");
-         p.startList("decapEntries");
+         if (structure) {
+            p.startSubmodel(flag ? "bos1" : "bos0");
+            p.startList("decapEntries");
+         }
          for (; i < l2.size() && l2[i].label == label && l2[i].bottomOfStack == flag; ++i) {
             if (vlanAware.empty()) {
                printOneL2DecapEntry(&p, labelAttr, bosAttr, false, noVlanAware, l2[i]);
@@ -292,10 +296,12 @@ void printL2Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
             for (const VlanAwareEntry& v : vlanAware)
                printOneL2DecapEntry(&p, labelAttr, bosAttr, true, v.entry, l2[i]);
          }
-         p.endList();
-         p.endSubmodel();
+         if (structure) {
+            p.endList();
+            p.endSubmodel();
+         }
       }
-      p.endDictEntry();
+      if (structure) p.endDictEntry();
    }
    p.endDict();
    p.endSubmodel();
@@ -316,7 +322,7 @@ void printL3Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
    for (std::size_t i = 0; i < l3.size();) {
       const Zonet::MplsLabel label = l3[i].label;
       const porlet::IntAttrInfo labelAttr("label", static_cast<std::int32_t>(label.value()));
-      p.startDictEntry(labelAttr);
+      if (!text) p.startDictEntry(labelAttr);
       for (; i < l3.size() && l3[i].label == label; ++i) {
          const L3EvpnMplsDecapEntry& e = l3[i];
          const bool ip = e.payloadType == L3EvpnMplsDecapPayloadType::ipPayload;
@@ -336,7 +342,7 @@ void printL3Table(porlet::Printer& p, std::uint8_t selector, const DecapEntries&
              porlet::Attr32Info("rifIndex", e.rifIndex));
          p.endSubmodel();
       }
-      p.endDictEntry();
+      if (!text) p.endDictEntry();
    }
    p.endDict();
    p.endSubmodel();
