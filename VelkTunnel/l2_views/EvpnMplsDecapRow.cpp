@@ -22,7 +22,7 @@ void printOneL2DecapEntry(porlet::Printer* printer, const porlet::IntAttrInfo& l
    if (p.isText()) {
       // The row as one frill: the list entry and JSON-only members write nothing in text.
       // Nine cells of at most 20 characters and their blanks.
-      DecapTextRow row(p, 9 * 21);
+      DecapTextRow row(p, std::size_t{9} * 21);
       row.left(static_cast<std::uint32_t>(label.value()), 9).put(' ');
       row.left(imet ? "IMET" : "EVPN", 6).put(' ');
       row.left(static_cast<std::uint32_t>(bos.value()), 6).put(' ');
