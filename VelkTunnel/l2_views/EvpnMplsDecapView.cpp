@@ -29,8 +29,6 @@ namespace Hardware::VelkTunnel {
 
 namespace {
 
-using L2OrL3 = VelkTunnelLib::L2OrL3Enum;
-
 constexpr std::uint8_t decapKeyPrefix = 13;
 constexpr std::uint8_t decapLifBank = 3;
 constexpr std::uint32_t l2DecapLifType = 18;
