@@ -78,6 +78,12 @@ demo: build
 	$(VELK_SHOW) --state examples/jericho2-lab.json decapGroups
 	$(VELK_SHOW) --state examples/jericho2-lab.json vrfSelectionInLif
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json vrfSelectionInLif
+	$(VELK_SHOW) mvpnDecap
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json mvpnDecap
+	$(VELK_SHOW) evpnMplsDecap 0
+	$(VELK_SHOW) --format json evpnMplsDecap 1
+	$(VELK_SHOW) --state examples/jericho2-lab.json evpnMplsDecap 1
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json evpnMplsDecap 2
 	$(VELK_SHOW) vtepToFecTable
 	$(VELK_SHOW) --state examples/jericho2-lab.json vsiToVniTable
 	$(VELK_SHOW) pvlanStatus

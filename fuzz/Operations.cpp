@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view entityType = "Hardware::VelkTunnel::CliHelper";
 constexpr std::uint8_t formats[] = {1, 2, 0};
 constexpr std::uint32_t numbers[] = {0, 100, 5000, 0xffffffff};
+// Both tables, Layer 2, Layer 3 and a selector of neither.
+constexpr std::uint8_t l2OrL3Selectors[] = {0, 1, 2, 3};
 
 const std::vector<Zonet::IpGenAddr>& addresses() {
    static const std::vector<Zonet::IpGenAddr> list = {*Zonet::IpGenAddr::parse("10.0.0.1"),
@@ -110,6 +112,14 @@ void runOperations(Pindle::Node& entity) {
             Zonet::Ip6Prefix arg = sid;
             void* args[1] = {&arg};
             call(entity, *field, m, args);
+         }
+      } else if (m.params.size() == 2 && isFormat(m.params[1]) &&
+                 std::strcmp(m.params[0].type, "VelkTunnelLib::L2OrL3Enum") == 0) {
+         for (std::uint8_t l2OrL3 : l2OrL3Selectors) {
+            for (std::uint8_t format : {std::uint8_t{1}, std::uint8_t{2}}) {
+               void* args[2] = {&l2OrL3, &format};
+               call(entity, *field, m, args);
+            }
          }
       } else if (m.params.size() == 3 && isSid(m.params[0]) && isFormat(m.params[2])) {
          // The SRv6 views: all SIDs, then the one SID, in text and JSON.

@@ -90,6 +90,7 @@
 #include "VelkTcam/GrantStatus.h"
 #include "VelkTunnel/Cli/CliHelperParams.h"
 #include "VelkTunnel/Cli/CommandVariant.h"
+#include "VelkTunnel/Cli/EvpnMplsDecapEntries.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/PwEgressInfo.h"
@@ -638,6 +639,24 @@ class CliHelper : public Pindle::Node {
    Pindle::String pwxHeader(const Pindle::String& pweFeature) const;
    Pindle::String pwxStatusHeader() const;
 
+   // l2_views/MvpnDecapView.cpp
+   // The MPLS labels (ISEM key type 6, prefix 13) whose in-LIF is an MVPN
+   // decapsulation LIF, with the LIF and its PMSI VLAN, by label, as text (1)
+   // or JSON (2); the user's interrupt ends it with "aborting ..." and a
+   // normal return. A PMSI VLAN above 4094 raises the range exception.
+   void mvpnDecap(Agent::OutputFormat outputFormat);
+   // The header and the "labels" dictionary on the open printer.
+   void mvpnDecapInfo(porlet::Printer* printer) const;
+
+   // l2_views/EvpnMplsDecapView.cpp
+   // The EVPN-MPLS labels of the ISEM with their in-LIFs: the L2 table, the
+   // L3 table or both (0 both, 1 L2, 2 L3, any other nothing), as text (1) or
+   // JSON (2), after filling rifIndexToVrfMap. A RIF index without a VRF is
+   // entered there with the empty name. The user's interrupt ends it with
+   // "aborting ..." and a normal return.
+   void evpnMplsDecap(VelkTunnelLib::L2OrL3Enum l2OrL3, Agent::OutputFormat outputFormat);
+   void evpnMplsDecapInfo(VelkTunnelLib::L2OrL3Enum l2OrL3, porlet::Printer* printer) const;
+
    // tunnel_views/VrfSelectionTcamView.cpp
    // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants
    // of databases 140 and 175, printed on the output descriptor as text (1) or
@@ -828,6 +847,15 @@ Pindle::String vlanEncapStr(std::uint16_t outer, std::uint16_t inner, bool withT
                             Bridging::VlanTpid outerTpid, Bridging::VlanTpid innerTpid);
 // l2_views/PwxViews.cpp
 extern const char pwxStatusHeaderText[];
+
+// l2_views/EvpnMplsDecapRow.cpp
+// One L2 row of evpnMplsDecap: inner tag, VLAN, destination and profile of
+// the VLAN-aware entry when vlanAware, else of the entry; the label's kind
+// and LIF always the entry's.
+void printOneL2DecapEntry(porlet::Printer* printer, const porlet::IntAttrInfo& label,
+                          const porlet::IntAttrInfo& bos, bool vlanAware,
+                          const L2EvpnMplsVlanAwareDecapEntry& vlanAwareEntry,
+                          const L2EvpnMplsDecapEntry& entry);
 
 // tunnel_views/SemTablesTraceDump.cpp
 // debugPrintSemTables, returning the number of entries it walked.

@@ -10,11 +10,13 @@
 
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/CommandVariant.h"
+#include "VelkTunnel/Cli/EvpnMplsDecapEntries.h"
 #include "VelkTunnel/Cli/EvpnMplsDecapEnums.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
 #include "VelkTunnel/Cli/InLifField.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/MemberHandlers.h"
+#include "VelkTunnel/Cli/MvpnDecapEntry.h"
 #include "VelkTunnel/Cli/PortVlan.h"
 #include "VelkTunnel/Cli/PortVlanLookup.h"
 #include "VelkTunnel/Cli/Requests.h"
@@ -239,6 +241,8 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(191, pwDecapInLifIndex, "mplsLabel", "bos"),
     VELK_METHOD(192, pwEgressInfo, "acIntfEncap", "vsi"),
     VELK_METHOD(193, populateRifIndexToVrfMap),
+    VELK_METHOD(195, evpnMplsDecap, "l2OrL3", "outputFormat"),
+    VELK_METHOD(197, mvpnDecap, "outputFormat"),
     VELK_METHOD(207, showLabelSharingPpmcL2Shadow, "outputFormat"),
     VELK_METHOD(208, pwxHeader, "pweFeature"),
     VELK_METHOD(202, showLabelSharingIsem, "variant", "outputFormat", "fapmask"),
@@ -335,13 +339,13 @@ static_assert(std::size(ctorParams) == 50);
 constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
     &pwEgressInfoType,
     nullptr,  // 1 EvpnMplsEncapEntry
-    nullptr,  // 2 EvpnMplsDecapEntry
+    &evpnMplsDecapEntryType,
     &l2EvpnMplsDecapLabelTypeType,
-    nullptr,  // 4 L2EvpnMplsDecapEntry
-    nullptr,  // 5 L2EvpnMplsVlanAwareDecapEntry
+    &l2EvpnMplsDecapEntryType,
+    &l2EvpnMplsVlanAwareDecapEntryType,
     &l3EvpnMplsDecapPayloadTypeType,
-    nullptr,  // 7 L3EvpnMplsDecapEntry
-    nullptr,  // 8 MvpnDecapEntry
+    &l3EvpnMplsDecapEntryType,
+    &mvpnDecapEntryType,
     &srv6EndpointUsidEntryType,
     &srv6EndpointUsidTcamEntryType,
     &srv6EndpointUsidIsemEntryType,

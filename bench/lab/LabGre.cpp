@@ -6,6 +6,7 @@
 
 #include "Hardware/VelkTunnel/FapRevProperties.h"
 #include "Hardware/VelkTunnel/TcamActionTableWriter.h"
+#include "LabMplsDecap.h"
 #include "LabParts.h"
 
 namespace velklab {
@@ -44,10 +45,11 @@ bool writeRouteStatus(const Lab& lab, std::ostream& out) {
 }
 
 void makeRifConfig(const LabSpec& spec, Lab& lab) {
-   if (!spec.greVrfs) return;
+   if (!spec.greVrfs && !spec.mplsDecapLabels) return;
    auto config = Pindle::make<Hardware::Velk::VrfToRifIndexMapConfig>();
    for (std::uint32_t j = 0; j < spec.greVrfs; ++j)
       config->vrfToRifIndexMapIs(greVrfName(j), static_cast<std::uint16_t>(j));
+   mplsDecapVrfsIs(spec, *config);
    lab.vrfToRifIndexMapConfig = config;
 }
 

@@ -91,6 +91,9 @@ struct LabSpec {
    // the first of bank 3, over greVrfs VRFs.
    std::uint32_t greEntriesPerBank = 0;
    std::uint32_t greVrfs = 0;
+   // mvpnDecap and evpnMplsDecap (LabMplsDecap.h): labels of each of four
+   // kinds on key type 6 with their in-LIFs in bank 3, the first of them.
+   std::uint32_t mplsDecapLabels = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

@@ -4,6 +4,9 @@
 // array is its bank, not a FAP. The agent programs the in-LIF table alike on
 // every FAP, so the shadow keeps one copy and lifEntry takes no FAP.
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <tuple>
 
 #include "Hardware/Velk/HwTableBase.h"
@@ -13,6 +16,17 @@
 #include "Hardware/VelkTunnel/VelkLifIndex.h"
 
 namespace Hardware::VelkTunnel {
+
+// An entry's bytes in the shadow: the type, a word not read, then the five
+// data words as word pairs, low word first.
+inline AradLifEntry decodedLifEntry(const std::array<std::byte, aradLifEntrySize>& raw) noexcept {
+   std::array<std::uint32_t, aradLifEntrySize / 4> w;
+   std::memcpy(w.data(), raw.data(), raw.size());
+   AradLifEntry::Dwords dwords;
+   for (std::size_t i = 0; i < dwords.size(); ++i)
+      dwords[i] = std::uint64_t{w[2 + 2 * i]} | std::uint64_t{w[3 + 2 * i]} << 32;
+   return AradLifEntry(w[0], dwords);
+}
 
 class AradIhpLifTable : public RevisionedTable {
    PINDLE_HANDLES(AradIhpLifTable)
@@ -38,8 +52,13 @@ class AradIhpLifTable : public RevisionedTable {
    public:
       // 0 where lifEntry finds nothing; entries past it read as the empty entry.
       std::uint32_t entries() const noexcept { return array_.entries; }
-      // As lifEntry at {index, the bank}.
-      AradLifEntry lifEntry(std::uint32_t index) const noexcept;
+      // As lifEntry at {index, the bank}; inline, as a walk over a bank reads
+      // entry after entry.
+      AradLifEntry lifEntry(std::uint32_t index) const noexcept {
+         std::array<std::byte, aradLifEntrySize> raw;
+         array_.read(index, raw);
+         return decodedLifEntry(raw);
+      }
 
    private:
       friend class AradIhpLifTable;

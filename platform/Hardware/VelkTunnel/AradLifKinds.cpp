@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "Hardware/VelkTunnel/AradLifAcP2pToAc.h"
+#include "Hardware/VelkTunnel/AradLifLabelProtocolOrLsp.h"
 #include "Hardware/VelkTunnel/AradLifPweToP2p.h"
 
 namespace Hardware::VelkTunnel {
@@ -25,6 +26,18 @@ std::string AradLifPweToP2p::stringValue() const {
 }
 
 std::ostream& operator<<(std::ostream& os, const AradLifPweToP2p& e) {
+   return os << e.stringValue();
+}
+
+std::string AradLifLabelProtocolOrLsp::stringValue() const {
+   char text[96];
+   std::snprintf(text, sizeof text,
+                 "AradLifLabelProtocolOrLsp(type=%u, orientation=%u, destination=%#x)",
+                 entry_.lifType(), unsigned{orientation()}, destination());
+   return text;
+}
+
+std::ostream& operator<<(std::ostream& os, const AradLifLabelProtocolOrLsp& e) {
    return os << e.stringValue();
 }
 

@@ -48,6 +48,9 @@ public:
    using SemKey::SemKey;
    bool bos() const noexcept { return semBits(value(), 0, 1); }
    std::uint32_t mplsLabel() const noexcept { return semBits(value(), 1, 20); }
+   // The setters keep the low bits that fit the field.
+   void bosIs(bool bos) noexcept { bitsIs(0, 1, bos ? 1 : 0); }
+   void mplsLabelIs(std::uint32_t label) noexcept { bitsIs(1, 20, label); }
    std::string stringValue() const;
 };
 
@@ -134,6 +137,10 @@ class ISemKeyInnerEthVlan : public SemKey {
 public:
    using SemKey::SemKey;
    std::uint32_t innerTag() const noexcept { return semBits(value(), 0, 12); }
+   // The label of a VLAN-aware service: key bits 12 to 33, above the tag.
+   std::uint32_t vlanAwareLabel() const noexcept {
+      return static_cast<std::uint32_t>(semBits(value(), 12, 22));
+   }
    std::string stringValue() const;
 };
 
