@@ -109,11 +109,19 @@ void CliHelper::evpnMplsEncap(Agent::OutputFormat outputFormat) {
                      << " output format :" << Agent::stringValue(outputFormat));
    printInterruptible(outputFileDescriptor_, outputFormat, [&](PrinterOutput& out) {
       porlet::Printer& p = out.printer();
-      p.start();
-      p.startDict("faps");
-      evpnMplsEncapInfo(&p);
-      p.endDict();
-      p.end();
+      try {
+         p.start();
+         p.startDict("faps");
+         evpnMplsEncapInfo(&p);
+         p.endDict();
+         p.end();
+      } catch (const porlet::SigIntException&) {
+         throw;
+      } catch (...) {
+         // A range error mid-way: no half document stays behind.
+         out.discard();
+         throw;
+      }
    });
 }
 

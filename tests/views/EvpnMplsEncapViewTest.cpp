@@ -379,15 +379,18 @@ TEST(EvpnMplsEncap, AFormatOtherThanTextOrJsonPrintsNothing) {
    EXPECT_EQ(r.output, "");
 }
 
-TEST(EvpnMplsEncap, ASubInterfaceVlanAbove4094Raises) {
+TEST(EvpnMplsEncap, ASubInterfaceVlanAbove4094RaisesAndLeavesNoOutput) {
    EvpnLab l = jerichoLab();
    l.subIntf("Ethernet2.7", 4095);
    auto run = l.run();
-   try {
-      run->call("evpnMplsEncap", text);
-      ADD_FAILURE() << "no exception";
-   } catch (const Pindle::RangeException& e) {
-      EXPECT_STREQ(e.what(), "Bridging::VlanIdOrNone::value > 4094 not allowed");
+   for (const std::uint8_t format : {text, json}) {
+      try {
+         run->call("evpnMplsEncap", format);
+         ADD_FAILURE() << "no exception";
+      } catch (const Pindle::RangeException& e) {
+         EXPECT_STREQ(e.what(), "Bridging::VlanIdOrNone::value > 4094 not allowed");
+      }
+      EXPECT_EQ(run->out().contents(), "") << "no half document";
    }
 }
 
