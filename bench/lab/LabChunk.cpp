@@ -13,6 +13,7 @@
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
+#include "LabEvpn.h"
 #include "LabGre.h"
 #include "LabParts.h"
 #include "LabSrv6.h"
@@ -38,6 +39,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    tunnelInLifsIs(spec, inLifs);
    vrfInLifsIs(spec, inLifs);
    greInLifsIs(spec, inLifs);
+   evpnInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
    layOutTunnelTcam(spec, chunk);
@@ -94,6 +96,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    vxlanSemEntriesIs(spec, region);
    tunnelSemEntriesIs(spec, region);
    addSrv6IsemEntries(spec, region);
+   evpnSemEntriesIs(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

@@ -91,6 +91,9 @@ struct LabSpec {
    // the first of bank 3, over greVrfs VRFs.
    std::uint32_t greEntriesPerBank = 0;
    std::uint32_t greVrfs = 0;
+   // evpnMplsEncap: EVPN VLANs of four interfaces each (LabEvpn.h). Not in the
+   // full lab, whose VLAN configurations are the private VLANs'.
+   std::uint32_t evpnVlans = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the
