@@ -236,7 +236,6 @@ void textRows(const std::vector<Entry>& entries, const Lab& lab, HandBuffer& out
             *row++ = ')';
          }
          row = padded(row, cell, 16);
-         *row++ = ' ';
          row = number(row, e.vd, 15);
          *row++ = ' ';
          row = number(row, 2, 9);
@@ -270,9 +269,9 @@ void jsonRows(const std::vector<Entry>& entries, const Lab& lab, HandBuffer& out
       at = out.room(512);
       if (i != 0) {
          if (newFap)
-            at = putText(at, "}}}}},");
+            at = putText(at, "}}}},");
          else if (newVlan)
-            at = putText(at, "}}},");
+            at = putText(at, "}},");
          else
             *at++ = ',';
       }
@@ -321,7 +320,7 @@ void jsonRows(const std::vector<Entry>& entries, const Lab& lab, HandBuffer& out
       out.done(at);
    }
    at = out.room(16);
-   if (!entries.empty()) at = putText(at, "}}}}}");
+   if (!entries.empty()) at = putText(at, "}}}}");
    out.done(putText(at, "}}\n"));
 }
 

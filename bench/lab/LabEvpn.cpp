@@ -26,7 +26,7 @@ void forEachProgrammed(const LabSpec& spec, Each each) {
       each(v, evpnSecondPort(v), evpnPortVlanDomain(evpnSecondPort(v)), v, lif++);
       each(v, evpnSubIntfPort(v), evpnPortVlanDomain(evpnSubIntfPort(v)), evpnSubIntfVlan(v),
            lif++);
-      for (std::uint32_t m = 0; m < 2; ++m) {
+      for (std::uint32_t m = 0; m < evpnMembers; ++m) {
          if (!evpnMemberProgrammed(v, m)) continue;
          const std::uint32_t port = evpnMemberPort(evpnPortChannel(v), m);
          each(v, port, evpnPortVlanDomain(port), v, lif++);
@@ -45,7 +45,7 @@ void makeEvpn(const LabSpec& spec, Lab& lab) {
    for (std::uint32_t po = 0; po < 5; ++po) {
       const Zonet::IntfId id(evpnPortChannelName(po));
       auto lag = Pindle::make<Interface::EthLagIntfStatus>(id);
-      for (std::uint32_t m = 0; m < 2; ++m)
+      for (std::uint32_t m = 0; m < evpnMembers; ++m)
          lag->memberIs(Zonet::IntfId(evpnPortName(evpnMemberPort(po, m))));
       lab.ethLagIntfStatusDir->intfStatusIs(id, lag);
    }

@@ -4,8 +4,8 @@
 //  - an Ethernet port of FAP 0 and one of FAP 1;
 //  - a sub-interface of a FAP 2 port, keyed by its own VLAN id (the VLAN
 //    plus 1);
-//  - a port-channel whose two members sit on FAPs 2 and 3; in every eighth
-//    VLAN the second member is not programmed.
+//  - a port-channel of three members, one on FAP 2 and two on FAP 3; in
+//    every eighth VLAN the third member is not programmed.
 // Each programmed (VLAN, port) pair has an ISEM attachment-circuit entry on
 // the port's FAP and a type-4 in-LIF in bank 2 numbered in walk order, with
 // the VLAN tag (0 in every tenth), an ESI label and a tunnel id, every
@@ -22,7 +22,7 @@
 namespace velklab {
 
 inline constexpr std::uint32_t evpnPorts = 40;
-inline constexpr std::uint32_t evpnIntfsPerVlan = 4;
+inline constexpr std::uint32_t evpnMembers = 3;
 
 // Port p (0 to 39): "Ethernet<201 + p>", FAP p / 10, VLAN domain 100 + p.
 std::string evpnPortName(std::uint32_t p);
@@ -53,10 +53,10 @@ inline std::uint32_t evpnPortChannel(std::uint32_t v) {
 }
 std::string evpnPortChannelName(std::uint32_t po);
 inline std::uint32_t evpnMemberPort(std::uint32_t po, std::uint32_t m) {
-   return m == 0 ? 25 + po : 30 + po;
+   return m == 0 ? 25 + po : m == 1 ? 30 + po : 35 + po;
 }
 inline bool evpnMemberProgrammed(std::uint32_t v, std::uint32_t m) {
-   return m == 0 || v % 8 != 0;
+   return m != 2 || v % 8 != 0;
 }
 
 // The in-LIF's fields for its index.
