@@ -37,16 +37,25 @@ EvpnMplsEncapReads::EvpnMplsEncapReads(const CliHelper& c)
 EvpnMplsEncapEntry evpnMplsEncapEntry(const EvpnMplsEncapReads& reads, Bridging::VlanId vlanId,
                                       Zonet::IntfId intfId, Bridging::VlanIdOrNone subintfVlanId,
                                       const Pindle::String& intfShortNameToPrint) {
-   const char* fn = "evpnMplsEncapEntryForIntf";
-   VELK_TRACE(8, fn);
-   EvpnMplsEncapEntry result;
+   VELK_TRACE(8, "evpnMplsEncapEntryForIntf");
    // A failed doInit leaves no shadows: nothing is programmed.
-   if (!reads.cli.semShadow() || !reads.cli.lifShadow()) return result;
+   if (!reads.cli.semShadow() || !reads.cli.lifShadow()) return {};
    std::uint32_t vlanDomain = 0;
    TolmAccel::FapId fap;
    if (!vlanDomainAndFapIdForIntf(intfId, reads.cli.velkSystemStatus(),
                                   reads.cli.vlanDomainStatus(), vlanDomain, fap))
-      return result;
+      return {};
+   return evpnMplsEncapEntryOnPort(reads, vlanId, intfId, subintfVlanId, intfShortNameToPrint,
+                                   vlanDomain, fap);
+}
+
+EvpnMplsEncapEntry evpnMplsEncapEntryOnPort(const EvpnMplsEncapReads& reads,
+                                            Bridging::VlanId vlanId, Zonet::IntfId intfId,
+                                            Bridging::VlanIdOrNone subintfVlanId,
+                                            const Pindle::String& intfShortNameToPrint,
+                                            std::uint32_t vlanDomain, TolmAccel::FapId fap) {
+   const char* fn = "evpnMplsEncapEntryForIntf";
+   EvpnMplsEncapEntry result;
    const std::uint32_t vlan = vlanId.value();
 
    if (reads.jericho2) {

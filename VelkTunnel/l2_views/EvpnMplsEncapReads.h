@@ -8,6 +8,7 @@
 
 #include "Bridging/VlanId.h"
 #include "Hardware/VelkTunnel/SemShadowTableReader.h"
+#include "TolmAccel/FapId.h"
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/EvpnMplsEncapEntry.h"
 #include "Zonet/IntfId.h"
@@ -29,5 +30,12 @@ struct EvpnMplsEncapReads {
 EvpnMplsEncapEntry evpnMplsEncapEntry(const EvpnMplsEncapReads& reads, Bridging::VlanId vlanId,
                                       Zonet::IntfId intfId, Bridging::VlanIdOrNone subintfVlanId,
                                       const Pindle::String& intfShortNameToPrint);
+// The same after its trace line, shadow check and port lookup: for an
+// interface whose port has that VLAN domain and FAP (both shadows there).
+EvpnMplsEncapEntry evpnMplsEncapEntryOnPort(const EvpnMplsEncapReads& reads,
+                                            Bridging::VlanId vlanId, Zonet::IntfId intfId,
+                                            Bridging::VlanIdOrNone subintfVlanId,
+                                            const Pindle::String& intfShortNameToPrint,
+                                            std::uint32_t vlanDomain, TolmAccel::FapId fap);
 
 }  // namespace Hardware::VelkTunnel

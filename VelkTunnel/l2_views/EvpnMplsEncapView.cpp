@@ -2,6 +2,8 @@
 // attachment circuits of the EVPN VLANs are programmed, a port-channel once
 // per FAP with the count of its members programmed and configured there.
 // Text and JSON come from one printer call sequence.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -27,17 +29,18 @@ const char legend[] =
 
 const char headerFormat[] = "%-7s %-15s %-15s %-9s %-9s %-9s %-10s %-9s\n";
 
-// FAP, VLAN, then interface by its id's value.
-using Entries =
-    std::map<std::uint8_t, std::map<std::uint16_t, std::map<Zonet::IntfId, EvpnMplsEncapEntry>>>;
-
-// The port-channel members of one (FAP, short name, VLAN).
-using CountKey = std::tuple<std::uint8_t, Pindle::String, std::uint16_t>;
-struct MemberCounts {
+// One interface's entry on one FAP in one VLAN, with the port-channel
+// member counts of that FAP. Keyed by FAP, VLAN, then interface by its id's
+// value: an interface's short name names it alone, so counting by the
+// interface is counting by its short name.
+struct Slot {
+   EvpnMplsEncapEntry entry;
+   bool shown = false;
    std::uint32_t programmed = 0;
    std::uint32_t configured = 0;
 };
-using Counts = std::map<CountKey, MemberCounts>;
+using SlotKey = std::tuple<std::uint8_t, std::uint16_t, Zonet::IntfId>;
+using Slots = std::map<SlotKey, Slot>;
 
 bool shownKind(const Zonet::IntfId& i) {
    return Zonet::EthIntfId::isEthIntfId(i) || Zonet::PortChannelIntfId::isPortChannelIntfId(i) ||
@@ -45,7 +48,7 @@ bool shownKind(const Zonet::IntfId& i) {
           Zonet::EthIntfId::isSwitch(i);
 }
 
-void gather(const CliHelper& cli, Entries& entries, Counts& counts) {
+void gather(const CliHelper& cli, Slots& slots) {
    const auto& evpn = cli.evpnStatus();
    const auto& bridging = cli.bridgingConfig();
    if (!evpn || !bridging) return;
@@ -72,34 +75,53 @@ void gather(const CliHelper& cli, Entries& entries, Counts& counts) {
          const Pindle::String shortName = intf.shortName();
          const Interface::EthLagIntfStatus::PtrConst lag =
              lags ? lags->intfStatus(parent) : nullptr;
-         if (lag) {
-            for (const auto& [memberKey, member] : lag->member()) {
-               if (!member) continue;
-               std::uint32_t vlanDomain = 0;
-               TolmAccel::FapId fap;
-               if (!vlanDomainAndFapIdForIntf(member->intfId(), status, vlanDomains, vlanDomain,
-                                              fap))
-                  continue;
-               const EvpnMplsEncapEntry e =
-                   evpnMplsEncapEntry(reads, vlanId, member->intfId(), subVlan, shortName);
-               MemberCounts& c = counts[CountKey(fap.value(), shortName, vlan)];
-               if (e) {
-                  // A later member on the same FAP stands for the port-channel.
-                  entries[fap.value()][vlan][intf] = e;
-                  ++c.programmed;
-               }
-               ++c.configured;
-            }
-            continue;
-         }
-         EvpnMplsEncapEntry e = evpnMplsEncapEntry(reads, vlanId, intf, subVlan, shortName);
-         if (!e) continue;
          std::uint32_t vlanDomain = 0;
          TolmAccel::FapId fap;
-         if (!vlanDomainAndFapIdForIntf(intf, status, vlanDomains, vlanDomain, fap)) continue;
-         entries[fap.value()][vlan][intf] = std::move(e);
+         if (!lag) {
+            // The entry's own port lookup answers for the row's FAP too.
+            VELK_TRACE(8, "evpnMplsEncapEntryForIntf");
+            if (!vlanDomainAndFapIdForIntf(intf, status, vlanDomains, vlanDomain, fap)) continue;
+            EvpnMplsEncapEntry e =
+                evpnMplsEncapEntryOnPort(reads, vlanId, intf, subVlan, shortName, vlanDomain, fap);
+            if (!e) continue;
+            Slot& slot = slots[SlotKey(fap.value(), vlan, intf)];
+            slot.entry = std::move(e);
+            slot.shown = true;
+            continue;
+         }
+         for (const auto& [memberKey, member] : lag->member()) {
+            if (!member) continue;
+            const Zonet::IntfId m = member->intfId();
+            if (!vlanDomainAndFapIdForIntf(m, status, vlanDomains, vlanDomain, fap)) continue;
+            VELK_TRACE(8, "evpnMplsEncapEntryForIntf");
+            EvpnMplsEncapEntry e =
+                evpnMplsEncapEntryOnPort(reads, vlanId, m, subVlan, shortName, vlanDomain, fap);
+            Slot& slot = slots[SlotKey(fap.value(), vlan, intf)];
+            if (e) {
+               // A later member on the same FAP stands for the port-channel.
+               slot.entry = std::move(e);
+               slot.shown = true;
+               ++slot.programmed;
+            }
+            ++slot.configured;
+         }
       }
    }
+}
+
+// A text cell left-justified in width columns (longer text whole).
+char* cell(char* at, std::string_view text, std::size_t width) {
+   at = std::copy(text.begin(), text.end(), at);
+   for (std::size_t n = text.size(); n < width; ++n) *at++ = ' ';
+   return at;
+}
+char* decimal(char* at, std::uint32_t v) {
+   return std::to_chars(at, at + 10, v).ptr;
+}
+char* decimalCell(char* at, std::uint32_t v, std::size_t width) {
+   char digits[10];
+   return cell(at, std::string_view(digits, static_cast<std::size_t>(decimal(digits, v) - digits)),
+               width);
 }
 
 }  // namespace
@@ -138,57 +160,83 @@ void CliHelper::evpnMplsEncapInfo(porlet::Printer* printer) const {
    const EvpnMplsDualHomeTable dualHome =
        jericho2 ? evpnMplsDualHomeTable(semShadow_) : EvpnMplsDualHomeTable();
 
-   Entries entries;
-   Counts counts;
-   gather(*this, entries, counts);
-   if (entries.empty()) return;
+   Slots slots;
+   gather(*this, slots);
+   const auto shown = [](const Slots::value_type& s) { return s.second.shown; };
+   if (std::none_of(slots.begin(), slots.end(), shown)) return;
 
    const Agent::OutputFormat f = printer->format();
    printer->addFrills("%s", legend);
+   porlet::Attr32Info vlanAttr("vlan", f);
+   porlet::StringAttrInfo intfAttr("intf", f);
    std::vector<EvpnMplsEncapEntry> rows;
-   for (const auto& [fap, vlans] : entries) {
-      porlet::StringAttrInfo fapName("fapName", f);
-      if (velkSystemStatus_) {
-         const auto& names = velkSystemStatus_->fap();
-         if (const auto found = names.find(fap); found != names.end())
-            fapName.setValue(found->second);
-      }
-      // Two FAPs without a name would share the JSON key "": key them by number.
-      if (fapName.value().empty() && printer->isJson()) {
-         porlet::Attr32Info fapNumber("fapName", f);
-         fapNumber.setValue(fap);
-         printer->startDictEntry(fapNumber);
-      } else {
-         printer->startDictEntry(fapName);
-      }
-      printer->addFrills("%s:\n", fapName.value().c_str());
-      printer->addFrills("%s", header);
-      printer->startDict("vlans");
-      for (const auto& [vlan, intfs] : vlans) {
-         porlet::Attr32Info vlanAttr("vlan", f);
-         vlanAttr.setValue(vlan);
-         printer->startDictEntry(vlanAttr);
-         printer->startDict("interfaces");
-         for (const auto& [intf, entry] : intfs) {
-            const auto found = counts.find(CountKey(fap, entry.intfShortName, vlan));
-            const MemberCounts c = found != counts.end() ? found->second : MemberCounts();
-            porlet::StringAttrInfo intfAttr("intf", f);
-            intfAttr.setValue(Zonet::IntfId::fromShortName(entry.intfShortName).stringValue());
-            printer->startDictEntry(intfAttr);
-            printer->startList("intfEntries");
-            evpnMplsEncapRows(entry, dualHome, rows);
-            for (const EvpnMplsEncapEntry& row : rows)
-               evpnMplsEncapEntryPrintHelper(printer, row, c.programmed, c.configured);
-            printer->endList();
-            printer->endDictEntry();
-         }
-         printer->endDict();
-         printer->endDictEntry();
-      }
+   // The FAP's and VLAN's entries stay open until a slot of another comes.
+   bool fapOpen = false, vlanOpen = false;
+   std::uint8_t openFap = 0;
+   std::uint16_t openVlan = 0;
+   const auto closeVlan = [&] {
+      printer->endDict();
+      printer->endDictEntry();
+      vlanOpen = false;
+   };
+   const auto closeFap = [&] {
+      closeVlan();
       printer->addFrills("\n");
       printer->endDict();
       printer->endDictEntry();
+      fapOpen = false;
+   };
+   for (const auto& [key, slot] : slots) {
+      if (!slot.shown) continue;
+      const auto& [fap, vlan, intf] = key;
+      if (fapOpen && fap != openFap) closeFap();
+      if (!fapOpen) {
+         porlet::StringAttrInfo fapName("fapName", f);
+         if (velkSystemStatus_) {
+            const auto& names = velkSystemStatus_->fap();
+            if (const auto found = names.find(fap); found != names.end())
+               fapName.setValue(found->second);
+         }
+         // Two FAPs without a name would share the JSON key "": key them by number.
+         if (fapName.value().empty() && printer->isJson()) {
+            porlet::Attr32Info fapNumber("fapName", f);
+            fapNumber.setValue(fap);
+            printer->startDictEntry(fapNumber);
+         } else {
+            printer->startDictEntry(fapName);
+         }
+         printer->addFrills("%s:\n", fapName.value().c_str());
+         printer->addFrills("%s", header);
+         printer->startDict("vlans");
+         fapOpen = true;
+         openFap = fap;
+      }
+      if (vlanOpen && vlan != openVlan) closeVlan();
+      if (!vlanOpen) {
+         vlanAttr.setValue(vlan);
+         printer->startDictEntry(vlanAttr);
+         printer->startDict("interfaces");
+         vlanOpen = true;
+         openVlan = vlan;
+      }
+      const EvpnMplsEncapEntry& entry = slot.entry;
+      // The full name of the entry's short name, which is the interface's.
+      if (printer->isJson()) intfAttr.setValue(intf.stringValue());
+      printer->startDictEntry(intfAttr);
+      printer->startList("intfEntries");
+      const bool expands = (entry.globInLif != 0 && dualHome.contains(entry.globInLif)) ||
+                           (entry.hwTunnelId & 0x80u);
+      if (expands) {
+         evpnMplsEncapRows(entry, dualHome, rows);
+         for (const EvpnMplsEncapEntry& row : rows)
+            evpnMplsEncapEntryPrintHelper(printer, row, slot.programmed, slot.configured);
+      } else {
+         evpnMplsEncapEntryPrintHelper(printer, entry, slot.programmed, slot.configured);
+      }
+      printer->endList();
+      printer->endDictEntry();
    }
+   closeFap();
 }
 
 void CliHelper::evpnMplsEncapEntryPrintHelper(porlet::Printer* printer,
@@ -196,26 +244,67 @@ void CliHelper::evpnMplsEncapEntryPrintHelper(porlet::Printer* printer,
                                               std::uint32_t programmed,
                                               std::uint32_t configured) const {
    if (!printer) return;
-   const Agent::OutputFormat f = printer->format();
-   char first[16];
-   std::snprintf(first, sizeof first, programmed == configured ? " %u" : "*%u", entry.vlanId);
+   const bool po = std::string_view(entry.intfShortName).starts_with("Po");
+   const bool jericho2 = oldestFap() == Velk::fapTypeJericho2;
    printer->startListEntry();
-   char intfCell[64];
-   if (std::string_view(entry.intfShortName).starts_with("Po")) {
-      std::snprintf(intfCell, sizeof intfCell, "%s (%u:%u)", entry.intfShortName.c_str(),
-                    programmed, configured);
+   if (printer->isText()) {
+      // The row's cells in place, written as one frill: "%-7s %-16s", then
+      // "%-15d %-9d %-10d" (or "-" cells on Jericho2), "%-10d" or "-", and
+      // "%-10d %-9d" or "-" cells, as the JSON attributes' formats give them.
+      char row[256];
+      char* at = row;
+      *at++ = programmed == configured ? ' ' : '*';
+      at = decimal(at, entry.vlanId);
+      for (; at < row + 7; ++at) *at = ' ';
+      *at++ = ' ';
+      char* const intfStart = at;
+      at = std::copy_n(entry.intfShortName.data(),
+                       std::min<std::size_t>(entry.intfShortName.size(), 64), at);
+      if (po) {
+         at = std::copy_n(" (", 2, at);
+         at = decimal(at, programmed);
+         *at++ = ':';
+         at = decimal(at, configured);
+         *at++ = ')';
+      }
+      for (; at < intfStart + 16; ++at) *at = ' ';
+      if (jericho2) {
+         at = cell(at, "-", 15);
+         *at++ = ' ';
+         at = cell(at, "-", 9);
+         *at++ = ' ';
+         at = cell(at, "-", 10);
+      } else {
+         at = decimalCell(at, entry.vlanDomain, 15);
+         *at++ = ' ';
+         at = decimalCell(at, entry.lifBank, 9);
+         *at++ = ' ';
+         at = decimalCell(at, entry.lifIndex, 10);
+      }
+      at = entry.vlanTag != 0 ? decimalCell(at, entry.vlanTag, 10) : cell(at, "-", 10);
+      if (entry.esiLabel != 0) {
+         at = decimalCell(at, entry.hwTunnelId, 10);
+         *at++ = ' ';
+         at = decimalCell(at, entry.esiLabel, 9);
+      } else {
+         at = cell(at, "-", 11);
+         at = cell(at, "-", 9);
+      }
+      *at++ = '\n';
+      *at = '\0';
+      printer->addFrills("%s", row);
+      printer->endListEntry();
+      return;
+   }
+   const Agent::OutputFormat f = printer->format();
+   if (po) {
       porlet::Attr32Info numProgrammed("numProgrammedMembers", f);
       numProgrammed.setValue(programmed);
       porlet::Attr32Info numConfigured("numConfiguredMembers", f);
       numConfigured.setValue(configured);
       printer->addAttributes("", numProgrammed, numConfigured);
-   } else {
-      std::snprintf(intfCell, sizeof intfCell, "%s", entry.intfShortName.c_str());
    }
-   printer->addFrills("%-7s %-16s", first, intfCell);
-   if (oldestFap() == Velk::fapTypeJericho2) {
-      printer->addFrills("%-15s %-9s %-10s", "-", "-", "-");
-   } else {
+   if (!jericho2) {
       porlet::Attr32Info vlanDomain("vlanDomain", f);
       vlanDomain.setValue(entry.vlanDomain);
       porlet::Attr32Info lifBank("lifBank", f);
@@ -228,8 +317,6 @@ void CliHelper::evpnMplsEncapEntryPrintHelper(porlet::Printer* printer,
       porlet::Attr32Info vlanTag("vlanTag", f);
       vlanTag.setValue(entry.vlanTag);
       printer->addAttributes("%-10d", vlanTag);
-   } else {
-      printer->addFrills("%-10s", "-");
    }
    if (entry.esiLabel != 0) {
       porlet::Attr32Info tunnelId("tunnelId", f);
@@ -237,11 +324,7 @@ void CliHelper::evpnMplsEncapEntryPrintHelper(porlet::Printer* printer,
       porlet::Attr32Info esiLabel("esiLabel", f);
       esiLabel.setValue(entry.esiLabel);
       printer->addAttributes("%-10d %-9d", tunnelId, esiLabel);
-   } else {
-      printer->addFrills("%-11s", "-");
-      printer->addFrills("%-9s", "-");
    }
-   printer->addFrills("\n");
    printer->endListEntry();
 }
 
