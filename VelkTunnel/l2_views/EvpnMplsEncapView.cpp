@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <map>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -30,17 +29,19 @@ const char legend[] =
 const char headerFormat[] = "%-7s %-15s %-15s %-9s %-9s %-9s %-10s %-9s\n";
 
 // One interface's entry on one FAP in one VLAN, with the port-channel
-// member counts of that FAP. Keyed by FAP, VLAN, then interface by its id's
-// value: an interface's short name names it alone, so counting by the
-// interface is counting by its short name.
+// member counts of that FAP. Listed by FAP, VLAN, then interface by its id's
+// value. An interface's short name names it alone, so counting by the
+// interface is counting by its short name; and a (VLAN, interface) pair is
+// met once, so the slots of one are made together.
+using SlotKey = std::tuple<std::uint8_t, std::uint16_t, Zonet::IntfId>;
 struct Slot {
+   SlotKey key;
    EvpnMplsEncapEntry entry;
    bool shown = false;
    std::uint32_t programmed = 0;
    std::uint32_t configured = 0;
 };
-using SlotKey = std::tuple<std::uint8_t, std::uint16_t, Zonet::IntfId>;
-using Slots = std::map<SlotKey, Slot>;
+using Slots = std::vector<Slot>;
 
 bool shownKind(const Zonet::IntfId& i) {
    return Zonet::EthIntfId::isEthIntfId(i) || Zonet::PortChannelIntfId::isPortChannelIntfId(i) ||
@@ -84,11 +85,10 @@ void gather(const CliHelper& cli, Slots& slots) {
             EvpnMplsEncapEntry e =
                 evpnMplsEncapEntryOnPort(reads, vlanId, intf, subVlan, shortName, vlanDomain, fap);
             if (!e) continue;
-            Slot& slot = slots[SlotKey(fap.value(), vlan, intf)];
-            slot.entry = std::move(e);
-            slot.shown = true;
+            slots.push_back({SlotKey(fap.value(), vlan, intf), std::move(e), true});
             continue;
          }
+         const std::size_t first = slots.size();
          for (const auto& [memberKey, member] : lag->member()) {
             if (!member) continue;
             const Zonet::IntfId m = member->intfId();
@@ -96,7 +96,13 @@ void gather(const CliHelper& cli, Slots& slots) {
             VELK_TRACE(8, "evpnMplsEncapEntryForIntf");
             EvpnMplsEncapEntry e =
                 evpnMplsEncapEntryOnPort(reads, vlanId, m, subVlan, shortName, vlanDomain, fap);
-            Slot& slot = slots[SlotKey(fap.value(), vlan, intf)];
+            const auto mine = slots.begin() + static_cast<std::ptrdiff_t>(first);
+            auto found = std::find_if(mine, slots.end(), [&](const Slot& o) {
+               return std::get<0>(o.key) == fap.value();
+            });
+            if (found == slots.end())
+               found = slots.insert(slots.end(), {SlotKey(fap.value(), vlan, intf), {}});
+            Slot& slot = *found;
             if (e) {
                // A later member on the same FAP stands for the port-channel.
                slot.entry = std::move(e);
@@ -107,6 +113,10 @@ void gather(const CliHelper& cli, Slots& slots) {
          }
       }
    }
+   // The FAPs where no member is programmed give no row.
+   std::erase_if(slots, [](const Slot& s) { return !s.shown; });
+   std::sort(slots.begin(), slots.end(),
+             [](const Slot& a, const Slot& b) { return a.key < b.key; });
 }
 
 // A text cell left-justified in width columns (longer text whole).
@@ -162,8 +172,7 @@ void CliHelper::evpnMplsEncapInfo(porlet::Printer* printer) const {
 
    Slots slots;
    gather(*this, slots);
-   const auto shown = [](const Slots::value_type& s) { return s.second.shown; };
-   if (std::none_of(slots.begin(), slots.end(), shown)) return;
+   if (slots.empty()) return;
 
    const Agent::OutputFormat f = printer->format();
    printer->addFrills("%s", legend);
@@ -186,9 +195,8 @@ void CliHelper::evpnMplsEncapInfo(porlet::Printer* printer) const {
       printer->endDictEntry();
       fapOpen = false;
    };
-   for (const auto& [key, slot] : slots) {
-      if (!slot.shown) continue;
-      const auto& [fap, vlan, intf] = key;
+   for (const Slot& slot : slots) {
+      const auto& [fap, vlan, intf] = slot.key;
       if (fapOpen && fap != openFap) closeFap();
       if (!fapOpen) {
          porlet::StringAttrInfo fapName("fapName", f);
