@@ -49,6 +49,26 @@ bool shownKind(const Zonet::IntfId& i) {
           Zonet::EthIntfId::isSwitch(i);
 }
 
+// A slot's place in the listing, sorted without moving the slots.
+struct Place {
+   std::uint32_t fapVlan;
+   std::uint64_t intf;
+   std::uint32_t slot;
+   friend constexpr auto operator<=>(const Place&, const Place&) noexcept = default;
+};
+
+// The shown slots in listing order.
+std::vector<Place> listing(const Slots& slots) {
+   std::vector<Place> places;
+   places.reserve(slots.size());
+   for (std::uint32_t i = 0; i < slots.size(); ++i) {
+      const auto& [fap, vlan, intf] = slots[i].key;
+      if (slots[i].shown) places.push_back({std::uint32_t{fap} << 16 | vlan, intf.value(), i});
+   }
+   std::sort(places.begin(), places.end());
+   return places;
+}
+
 void gather(const CliHelper& cli, Slots& slots) {
    const auto& evpn = cli.evpnStatus();
    const auto& bridging = cli.bridgingConfig();
@@ -113,10 +133,6 @@ void gather(const CliHelper& cli, Slots& slots) {
          }
       }
    }
-   // The FAPs where no member is programmed give no row.
-   std::erase_if(slots, [](const Slot& s) { return !s.shown; });
-   std::sort(slots.begin(), slots.end(),
-             [](const Slot& a, const Slot& b) { return a.key < b.key; });
 }
 
 // A text cell left-justified in width columns (longer text whole).
@@ -172,7 +188,9 @@ void CliHelper::evpnMplsEncapInfo(porlet::Printer* printer) const {
 
    Slots slots;
    gather(*this, slots);
-   if (slots.empty()) return;
+   // The FAPs where no member is programmed give no row.
+   const std::vector<Place> places = listing(slots);
+   if (places.empty()) return;
 
    const Agent::OutputFormat f = printer->format();
    printer->addFrills("%s", legend);
@@ -195,7 +213,8 @@ void CliHelper::evpnMplsEncapInfo(porlet::Printer* printer) const {
       printer->endDictEntry();
       fapOpen = false;
    };
-   for (const Slot& slot : slots) {
+   for (const Place& place : places) {
+      const Slot& slot = slots[place.slot];
       const auto& [fap, vlan, intf] = slot.key;
       if (fapOpen && fap != openFap) closeFap();
       if (!fapOpen) {
