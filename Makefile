@@ -90,6 +90,10 @@ demo: build
 	$(VELK_SHOW) pvlanInterfacesStatus
 	$(VELK_SHOW) iveProfileStatus 64
 	$(VELK_SHOW) eveProfileStatus 64 2
+	$(VELK_SHOW) evpnMplsEncap
+	$(VELK_SHOW) --format json evpnMplsEncap
+	$(VELK_SHOW) --state examples/jericho2-lab.json evpnMplsEncap
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json evpnMplsEncap
 	VELK_TRACE=VelkTunnelCli/7-8 $(VELK_SHOW) debugPrintSemTables
 	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingPpmcL2Shadow
 	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showLabelSharingPpmcL2Shadow

@@ -148,6 +148,7 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.ivecTable = published.lab().ivecTable;
    p.evecStatus = published.lab().evecStatus;
    p.evecMapping = published.lab().evecMapping;
+   p.evpnStatus = published.lab().evpnStatus;
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());

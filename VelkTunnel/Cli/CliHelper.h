@@ -91,6 +91,7 @@
 #include "VelkTunnel/Cli/CliHelperParams.h"
 #include "VelkTunnel/Cli/CommandVariant.h"
 #include "VelkTunnel/Cli/EvpnMplsDecapEntries.h"
+#include "VelkTunnel/Cli/EvpnMplsEncapEntry.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/PwEgressInfo.h"
@@ -656,6 +657,25 @@ class CliHelper : public Pindle::Node {
    // "aborting ..." and a normal return.
    void evpnMplsDecap(VelkTunnelLib::L2OrL3Enum l2OrL3, Agent::OutputFormat outputFormat);
    void evpnMplsDecapInfo(VelkTunnelLib::L2OrL3Enum l2OrL3, porlet::Printer* printer) const;
+   // l2_views/EvpnMplsEncapEntryForIntf.cpp
+   // How VLAN vlanId is programmed on interface intfId (a port, a
+   // sub-interface with subintfVlanId, or a port-channel member), the row
+   // named intfShortNameToPrint; the default entry when nothing is.
+   EvpnMplsEncapEntry evpnMplsEncapEntryForIntf(Bridging::VlanId vlanId, Zonet::IntfId intfId,
+                                                Bridging::VlanIdOrNone subintfVlanId,
+                                                const Pindle::String& intfShortNameToPrint) const;
+
+   // l2_views/EvpnMplsEncapView.cpp
+   // Per FAP, VLAN and interface, the attachment circuits of the EVPN VLANs,
+   // as text (1) or JSON (2) through a configured printer. The user's
+   // interrupt ends it with "aborting ..." and a normal return; a
+   // sub-interface VLAN id above 4094 raises the range exception.
+   void evpnMplsEncap(Agent::OutputFormat outputFormat);
+   // The legend and the FAP entries on the open printer; nothing without entries.
+   void evpnMplsEncapInfo(porlet::Printer* printer) const;
+   // One row: '*' before the VLAN when not every configured member is programmed.
+   void evpnMplsEncapEntryPrintHelper(porlet::Printer* printer, const EvpnMplsEncapEntry& entry,
+                                      std::uint32_t programmed, std::uint32_t configured) const;
 
    // tunnel_views/VrfSelectionTcamView.cpp
    // The IPv4, IPv6 and extended IPv6 VRF-selection TCAM entries of the grants

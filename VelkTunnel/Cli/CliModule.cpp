@@ -12,6 +12,7 @@
 #include "VelkTunnel/Cli/CommandVariant.h"
 #include "VelkTunnel/Cli/EvpnMplsDecapEntries.h"
 #include "VelkTunnel/Cli/EvpnMplsDecapEnums.h"
+#include "VelkTunnel/Cli/EvpnMplsEncapEntry.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
 #include "VelkTunnel/Cli/InLifField.h"
 #include "VelkTunnel/Cli/InLifParser.h"
@@ -42,6 +43,11 @@ VELK_ARG_BY_REFERENCE(Omba::IntfEncap, "Omba::IntfEncap");
 VELK_ARG_BY_REFERENCE(Hardware::Velk::PortMap, "Hardware::Velk::PortMap");
 VELK_ARG_BY_VALUE(Bridging::VlanIdOrAnyOrNone, "Bridging::VlanIdOrAnyOrNone");
 VELK_TYPE_NAME(Hardware::VelkTunnel::PwEgressInfo, "Hardware::VelkTunnel::PwEgressInfo");
+// The EVPN-MPLS encapsulation entry's VLAN arguments and its result.
+VELK_ARG_BY_VALUE(Bridging::VlanId, "Bridging::VlanId");
+VELK_ARG_BY_VALUE(Bridging::VlanIdOrNone, "Bridging::VlanIdOrNone");
+VELK_TYPE_NAME(Hardware::VelkTunnel::EvpnMplsEncapEntry,
+               "Hardware::VelkTunnel::EvpnMplsEncapEntry");
 
 namespace Hardware::VelkTunnel {
 
@@ -249,6 +255,10 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(203, allLabelSharingRequests),
     VELK_METHOD(204, fapIsKite, "fapId"),
     VELK_METHOD(205, initAllIsemEntriesFromShadow),
+    // The EVPN-MPLS encapsulation view.
+    VELK_METHOD(198, evpnMplsEncapEntryForIntf, "vlanId", "intfId", "subintfVlanId",
+                "intfShortNameToPrint"),
+    VELK_METHOD(201, evpnMplsEncap, "outputFormat"),
     VELK_METHOD(209, pvlanHeader),
     VELK_METHOD(210, pvlanStatus),
     VELK_METHOD(211, pvlanInterfacesHeader),
@@ -338,7 +348,7 @@ static_assert(std::size(ctorParams) == 50);
 
 constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
     &pwEgressInfoType,
-    nullptr,  // 1 EvpnMplsEncapEntry
+    &evpnMplsEncapEntryType,
     &evpnMplsDecapEntryType,
     &l2EvpnMplsDecapLabelTypeType,
     &l2EvpnMplsDecapEntryType,

@@ -34,7 +34,8 @@ const LabPart* const parts[] = {&velkSystemStatusPart,
                                 &ivectTablePart,
                                 &ivecTablePart,
                                 &evecStatusPart,
-                                &evecMappingPart};
+                                &evecMappingPart,
+                                &evpnStatusPart};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Bridging/Config.h"
+#include "Evpn/EvpnStatus.h"
 #include "Hardware/Velk/CounterEngineStatus.h"
 #include "Hardware/Velk/FidClassToFidDir.h"
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
@@ -81,6 +82,9 @@ struct Lab {
    Hardware::VelkTunnel::IvecEntries::Ptr ivecTable;
    Hardware::VelkTunnel::EvecStatus::Ptr evecStatus;
    Hardware::VelkTunnel::EvecMapping::Ptr evecMapping;
+   // The EVPN VLANs (LabEvpn.cpp); their ports, port-channels, sub-interfaces
+   // and VLAN configurations join the Layer-2 objects.
+   Evpn::EvpnStatus::Ptr evpnStatus;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

@@ -13,6 +13,7 @@
 #include "Hardware/VelkTunnel/SemRegionWriter.h"
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
+#include "LabEvpn.h"
 #include "LabGre.h"
 #include "LabMplsDecap.h"
 #include "LabParts.h"
@@ -40,6 +41,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    vrfInLifsIs(spec, inLifs);
    greInLifsIs(spec, inLifs);
    mplsDecapInLifsIs(spec, inLifs);
+   evpnInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
    layOutTunnelTcam(spec, chunk);
@@ -97,6 +99,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    tunnelSemEntriesIs(spec, region);
    addSrv6IsemEntries(spec, region);
    mplsDecapSemEntriesIs(spec, region);
+   evpnSemEntriesIs(spec, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

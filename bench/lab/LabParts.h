@@ -33,6 +33,7 @@ extern const LabPart ivectTablePart;               // LabVlanEditing.cpp
 extern const LabPart ivecTablePart;                // LabVlanEditing.cpp
 extern const LabPart evecStatusPart;               // LabVlanEditing.cpp
 extern const LabPart evecMappingPart;              // LabVlanEditing.cpp
+extern const LabPart evpnStatusPart;               // LabEvpn.cpp
 
 // The label-sharing requests' sub-interfaces and their ports' VLAN domains,
 // added to the objects subIntfConfigDirPart makes (LabLabelSharing.cpp).

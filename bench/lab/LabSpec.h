@@ -94,6 +94,9 @@ struct LabSpec {
    // mvpnDecap and evpnMplsDecap (LabMplsDecap.h): labels of each of four
    // kinds on key type 6 with their in-LIFs in bank 3, the first of them.
    std::uint32_t mplsDecapLabels = 0;
+   // evpnMplsEncap: EVPN VLANs of four interfaces each (LabEvpn.h). Not in the
+   // full lab, whose VLAN configurations are the private VLANs'.
+   std::uint32_t evpnVlans = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

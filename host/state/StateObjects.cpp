@@ -83,6 +83,8 @@ Pindle::Ptr<Pindle::Node> readPwxAcStatusColl(const JsonNode& node);
 nlohmann::json showPwxAcStatusColl(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readPwxAcDestCliInfoColl(const JsonNode& node);
 nlohmann::json showPwxAcDestCliInfoColl(const Pindle::Node& object);
+Pindle::Ptr<Pindle::Node> readEvpnStatus(const JsonNode& node);
+nlohmann::json showEvpnStatus(const Pindle::Node& object);
 
 namespace {
 
@@ -151,6 +153,7 @@ constexpr StateObject objects[] = {
      showPwxAcStatusColl},
     {"pwxAcDestCliInfoColl", "Hardware::VelkTunnel::PwxAcDestCliInfoColl", readPwxAcDestCliInfoColl,
      showPwxAcDestCliInfoColl},
+    {"evpnStatus", "Evpn::EvpnStatus", readEvpnStatus, showEvpnStatus},
 };
 
 }  // namespace

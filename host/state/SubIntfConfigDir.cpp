@@ -2,6 +2,7 @@
 
 #include "Interface/SubIntfConfigDir.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -36,7 +37,9 @@ Interface::SubIntfConfig::PtrConst readConfig(const JsonNode& n, const Zonet::In
       const JsonNode d = n["dot1q"];
       d.object({"outerTag", "innerTag"});
       Bridging::Dot1qEncap encap;
-      if (d.has("outerTag")) encap.outerTag = readVlanIdOrNone(d["outerTag"]).value();
+      // Any 16-bit tag: the views that take it as a VLAN id apply the range check.
+      if (d.has("outerTag"))
+         encap.outerTag = static_cast<std::uint16_t>(d["outerTag"].number(0xffff));
       if (d.has("innerTag")) encap.innerTag = readVlanIdOrNone(d["innerTag"]).value();
       config->dot1qEncapIs(encap);
    }
@@ -64,11 +67,12 @@ nlohmann::json showSubIntfConfigDir(const Pindle::Node& object) {
    const auto& dir = dynamic_cast<const Interface::SubIntfConfigDir&>(object);
    nlohmann::json configs = nlohmann::json::array();
    for (const auto& [intf, config] : dir.intfConfig()) {
-      nlohmann::json c = {{"intf", intf.stringValue()},
-                          {"dot1q",
-                           {{"outerTag", config->dot1qEncap().outerTag},
-                            {"innerTag", config->dot1qEncap().innerTag}}},
-                          {"vlanId", config->vlanId().value()}};
+      const std::uint16_t outer = config->dot1qEncap().outerTag;
+      nlohmann::json c = {
+          {"intf", intf.stringValue()},
+          {"dot1q", {{"outerTag", outer}, {"innerTag", config->dot1qEncap().innerTag}}}};
+      // A tag above 4094 is no VLAN id: read back without one.
+      if (outer <= Bridging::VlanIdOrNone::max) c["vlanId"] = config->vlanId().value();
       if (const auto& flex = config->flexEncap()) {
          nlohmann::json entries = nlohmann::json::array();
          for (const auto& [name, entry] : flex->entry()) {

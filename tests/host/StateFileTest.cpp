@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Evpn/EvpnStatus.h"
 #include "Hardware/Velk/GlobalTpidProfileConfig.h"
 #include "Hardware/Velk/MdbStatus.h"
 #include "Hardware/Velk/Status.h"
@@ -46,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
     Objects, HostStateFile,
     testing::Values(
         MalformedCase{"NotJson", R"({"mdbStatus": )", "$", "not valid JSON"},
+        MalformedCase{"EvpnVlanOutOfRange", R"({"evpnStatus": {"vlanToDot1q": [{"vlan": 4095}]}})",
+                      "$.evpnStatus.vlanToDot1q[0].vlan",
+                      "Bridging::VlanId::value < 1 or > 4094 not allowed"},
+        MalformedCase{"EvpnVlanTwice",
+                      R"({"evpnStatus": {"vlanToDot1q": [{"vlan": 5}, {"vlan": 5, "dot1q": 6}]}})",
+                      "$.evpnStatus.vlanToDot1q[1].vlan", "VLAN listed twice"},
         MalformedCase{"TopLevelNotObject", "[]", "$", "expected an object"},
         MalformedCase{"DescriptionNotText", R"({"description": 1})", "$.description",
                       "expected a string"},
@@ -274,9 +281,14 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "privateVlanStatus": {}, "ivectTable": {}, "ivecTable": {}, "evecStatus": {},
       "evecMapping": {}, "lagConfig": {}, "pweStatus": {}, "pwePortConnector": {},
       "pweLfib": {}, "pwxDecapInfoTable": {}, "intfEncapServiceIntf": {},
-      "serviceIntfFwdInfo": {}, "pwxAcStatusColl": {}, "pwxAcDestCliInfoColl": {}})",
+      "serviceIntfFwdInfo": {}, "pwxAcStatusColl": {}, "pwxAcDestCliInfoColl": {},
+      "evpnStatus": {"vlanToDot1q": [{"vlan": 100, "dot1q": 7}]}})",
                                             "lab.json");
    ASSERT_EQ(state.objects.size(), velkshow::stateObjects().size());
+   const auto* evpn = dynamic_cast<const Evpn::EvpnStatus*>(state.object("evpnStatus"));
+   ASSERT_NE(evpn, nullptr);
+   ASSERT_EQ(evpn->vlanToDot1q().size(), 1u);
+   EXPECT_EQ(evpn->vlanToDot1q().begin()->second.value(), 7);
    const auto* status =
        dynamic_cast<const Hardware::Velk::Status*>(state.object("velkSystemStatus"));
    ASSERT_NE(status, nullptr);
@@ -318,7 +330,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
    // What the file does not give is a null handle, as is what no reader makes.
    const velkshow::State empty = parseState("{}", "lab.json");
    EXPECT_EQ(empty.object("velkSystemStatus"), nullptr);
-   EXPECT_EQ(state.object("evpnStatus"), nullptr);
+   EXPECT_EQ(state.object("l3EsemConfig"), nullptr);
 }
 
 // velk-show hands each object to the plug-in as the construction parameter

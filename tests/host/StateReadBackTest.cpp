@@ -15,6 +15,7 @@
 #include "Interface/SubIntfStatusDir.h"
 #include "Krell/CorruptionRule.h"
 #include "Krell/Oxa/OxaPdSrv6EndpointConfig.h"
+#include "Pindle/Exceptions.h"
 #include "StateFile.h"
 #include "StateReadBack.h"
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                      {"outerVid": 7, "outerTpid": "0x88a8",
                                                       "innerVid": 8, "innerTpid": "0x9100"}]},
                           {"name": "a"}]},
-           {"intf": "Po10.5"}]}})",
+           {"intf": "Po10.5"}, {"intf": "Et2.9", "dot1q": {"outerTag": 65535}}]}})",
                  [](const State& s) {
                     const auto& dir = object<Interface::SubIntfConfigDir>(s, "subIntfConfigDir");
                     const auto c = dir.intfConfig(IntfId("Ethernet1.100"));
@@ -98,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_NE(po, nullptr) << "a sub-interface of a port-channel";
                     EXPECT_EQ(po->flexEncap(), nullptr);
                     EXPECT_TRUE(po->vlanId().isNone());
+                    // Any 16-bit tag is read; the VLAN id's range check is the views'.
+                    const auto wide = dir.intfConfig(IntfId("Ethernet2.9"));
+                    ASSERT_NE(wide, nullptr);
+                    EXPECT_EQ(wide->dot1qEncap().outerTag, 65535);
+                    EXPECT_THROW(wide->vlanId(), Pindle::RangeException);
                  }},
         ReadCase{"SubIntfStatuses", R"({"subIntfStatusDir": {"intfStatus": [
            {"intf": "Et1.100", "operStatus": 1, "forwardingModel": 8}, {"intf": "Et1.200"}]}})",
