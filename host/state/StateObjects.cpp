@@ -84,6 +84,9 @@ nlohmann::json showPwxAcStatusColl(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readPwxAcDestCliInfoColl(const JsonNode& node);
 nlohmann::json showPwxAcDestCliInfoColl(const Pindle::Node& object);
 
+Pindle::Ptr<Pindle::Node> readInLifFeatureRequestInputDir(const JsonNode& node);
+nlohmann::json showInLifFeatureRequestInputDir(const Pindle::Node& object);
+
 namespace {
 
 constexpr StateObject objects[] = {
@@ -112,6 +115,10 @@ constexpr StateObject objects[] = {
     {"tcamSharingConfigKite", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
      showTcamSharingConfig},
     {"pmfInfo", "Vorn::Dir", readPmfInfo, showPmfInfo},
+    {"tcamSharingConfigInLif", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
+     showTcamSharingConfig},
+    {"inLifFeatureRequestInputDir", "Vorn::Dir", readInLifFeatureRequestInputDir,
+     showInLifFeatureRequestInputDir},
     {"subIntfOutLifStatus", "Hardware::Velk::SubIntfOutLifStatus", readSubIntfOutLifStatus,
      showSubIntfOutLifStatus},
     {"unmatchedSubIntfDefaultLifConfig", "Hardware::Velk::DefaultPortLifConfig",
