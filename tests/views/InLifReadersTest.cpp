@@ -3,8 +3,10 @@
 // states without a shadow chunk (what the LIF table would hold reads as the
 // empty entry).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Hardware/VelkTunnel/InLifFeatureRequestDir.h"
@@ -13,6 +15,8 @@
 #include "VelkTunnel/label_sharing/InLifFeatureRequestReader.h"
 #include "VlanPhyIntfConfigLib/LibSm.h"
 #include "Vorn/Dir.h"
+#include "porlet/PorletBuffer.h"
+#include "porlet/SigIntException.h"
 #include "support/TraceCapture.h"
 #include "support/ViewRun.h"
 
@@ -301,6 +305,45 @@ TEST(LifShadowCommandDeathTest, VariantOutsideTheThreeStops) {
    EXPECT_EQ(
        quiet.call("showLabelSharingLifShadow", std::uint8_t{3}, std::uint8_t{1}, maskOf({})).output,
        "");
+}
+
+}  // namespace
+
+namespace {
+
+// The command catches no interrupt: it leaves with what was written out, and
+// no "aborting" line.
+TEST(LifShadowCommand, AnInterruptLeavesWithoutAborting) {
+   Lab lab;
+   lab.status->fapTypeIs(0, Hardware::Velk::fapTypeJericho);
+   auto config = Pindle::make<TcamSharingConfig>();
+   for (int i = 1; i <= 40000; ++i)
+      config->requestIs({IntfId(("Ethernet1." + std::to_string(i)).c_str()), 0, 0}, {});
+   lab.params.tcamSharingConfigInLif = config;
+   int fds[2];
+   ASSERT_EQ(::pipe(fds), 0);
+   lab.params.outputFileDescriptor = fds[1];
+   const CliHelper::Ptr entity = lab.params.create();
+   std::string got;
+   std::thread reader([&] {
+      char buf[65536];
+      ssize_t n;
+      bool raised = false;
+      while ((n = ::read(fds[0], buf, sizeof buf)) > 0) {
+         got.append(buf, static_cast<std::size_t>(n));
+         if (!raised) porlet::interrupt::raise();
+         raised = true;
+      }
+   });
+   std::uint8_t variant = 1, format = 1;
+   TolmAccel::Fapmask all;
+   void* args[] = {&variant, &format, &all};
+   EXPECT_THROW(entity->inspectField(nullptr, 206, 10, nullptr, args), porlet::SigIntException);
+   ::close(fds[1]);
+   reader.join();
+   ::close(fds[0]);
+   EXPECT_EQ(got.rfind("J2-0, FapId 0\n", 0), 0u);
+   EXPECT_EQ(got.find("aborting"), std::string::npos);
 }
 
 }  // namespace
