@@ -88,6 +88,22 @@ std::int32_t dscp(std::uint8_t tos) {
    return tos >> 2;
 }
 
+// The cells both VRF-selection tables open an entry's first line with.
+template <class Entry>
+void leadingCells(porlet::RendererV2& r, std::uint8_t bank, std::uint32_t index, const Entry& e) {
+   number(r, 4, "bank", bank);
+   number(r, 6, "index", index);
+   addTextJsonHex<std::uint8_t, 2>(&r, 7, "label", e.label);
+   addTextJsonHex<std::int32_t, 2>(&r, 5, "dscp", dscp(e.tos));
+}
+
+// The in-LIF cells that close an entry's first line.
+void inLifCells(porlet::RendererV2& r, std::uint32_t action, Velk::FapType fapType,
+                const FapRevProperties::PtrConst& fapRevProperties) {
+   number(r, 6, "inLifBank", actionLifBank.value);
+   number(r, 6, "inLifIndex", isemToSwLifIndex(actionLifBank, action, fapType, fapRevProperties));
+}
+
 }  // namespace
 
 void CliHelper::vrfSelectionTcam(Agent::OutputFormat outputFormat) {
@@ -131,15 +147,10 @@ void CliHelper::printV4VrfSelectionTcamInfo(porlet::RendererV2* renderer) {
           if (!e.valid || e.label == 0) return;
           table.entryStart();
           const std::uint32_t action = bankActions.action(index);
-          number(r, 4, "bank", bank);
-          number(r, 6, "index", index);
-          addTextJsonHex<std::uint8_t, 2>(&r, 7, "label", e.label);
-          addTextJsonHex<std::int32_t, 2>(&r, 5, "dscp", dscp(e.tos));
+          leadingCells(r, bank, index, e);
           addTextJsonHex<std::uint8_t, 2>(&r, 9, "ipProtocol", e.protocol);
           text(r, 18, "sourcePrefix", ipv4PrefixText(e.source, e.sourceMask).view());
-          number(r, 6, "inLifBank", actionLifBank.value);
-          number(r, 6, "inLifIndex",
-                 isemToSwLifIndex(actionLifBank, action, fapType, fapRevProperties_));
+          inLifCells(r, action, fapType, fapRevProperties_);
           lineEnd(r);
           addTextJsonHex<std::uint8_t, 2>(&r, 17, "labelMask", e.labelMask);
           addTextJsonHex<std::int32_t, 2>(&r, 5, "dscpMask", dscp(e.tosMask));
@@ -173,13 +184,8 @@ void CliHelper::printV6VrfSelectionTcamInfo(porlet::RendererV2* renderer) {
           if (!e.valid || e.label == 0) return;
           table.entryStart();
           const std::uint32_t action = bankActions.action(index);
-          number(r, 4, "bank", bank);
-          number(r, 6, "index", index);
-          addTextJsonHex<std::uint8_t, 2>(&r, 7, "label", e.label);
-          addTextJsonHex<std::int32_t, 2>(&r, 5, "dscp", dscp(e.tos));
-          number(r, 6, "inLifBank", actionLifBank.value);
-          number(r, 6, "inLifIndex",
-                 isemToSwLifIndex(actionLifBank, action, fapType, fapRevProperties_));
+          leadingCells(r, bank, index, e);
+          inLifCells(r, action, fapType, fapRevProperties_);
           lineEnd(r);
           addTextJsonHex<std::uint8_t, 2>(&r, 17, "labelMask", e.labelMask);
           addTextJsonHex<std::int32_t, 2>(&r, 5, "dscpMask", dscp(e.tosMask));
