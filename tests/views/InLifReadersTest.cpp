@@ -347,3 +347,60 @@ TEST(LifShadowCommand, AnInterruptLeavesWithoutAborting) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sound forms of configuration the readers meet: an untagged
+// sub-interface whose parent has no switching configuration, and a FAP that
+// claims cores from 6 on.
+TEST(InLifReaders, UntaggedWithoutParentSwitchConfigIsNotFound) {
+   Lab lab;
+   lab.port("Ethernet1", 1, {0, 1, 0}, 0);
+   auto domains = Pindle::make<Hardware::Velk::VlanDomainStatus>();
+   domains->vlanDomainIs({0, 1, 0}, {5, 5});
+   lab.params.vlanDomainStatus = domains;
+   auto subIntfs = Pindle::make<Interface::SubIntfConfigDir>();
+   auto config = Pindle::make<Interface::SubIntfConfig>(IntfId("Ethernet1.600"));
+   auto flex = Pindle::make<Omba::FlexEncap>();
+   Omba::FlexEncapEntry entry;
+   Omba::VlanTagEncap untagged;
+   untagged.outerVid = 4096;
+   untagged.innerVid = 4096;
+   entry.vlanTagEncapPairIs(untagged);
+   flex->entryIs("e1", entry);
+   config->flexEncapIs(flex);
+   subIntfs->intfConfigIs(config);
+   lab.params.subIntfConfigDir = subIntfs;
+   velktest::ViewRun run(lab.params);
+   velktest::TraceCapture trace;
+   const InLifEntry e = readInLifEntry(run.entity(), {IntfId("Ethernet1.600"), 0, 0}, 0);
+   EXPECT_FALSE(e.foundInIsem);
+   EXPECT_TRUE(e.vlanDomainResponse.success);
+   EXPECT_TRUE(trace.has(
+       "0 Failed to read inLif entry for Ethernet1.600, no switchIntfConfig for parent Ethernet1"))
+       << ::testing::PrintToString(trace.lines());
+   // With the parent's configuration the untagged key takes its native VLAN.
+   lab.bridging->switchIntfConfigIs(IntfId("Ethernet1"), {33, 0});
+   trace.clear();
+   readInLifEntry(run.entity(), {IntfId("Ethernet1.600"), 0, 0}, 0);
+   EXPECT_TRUE(
+       trace.hasPrefix("0 Failed to read inLif entry for Ethernet1.600, isem shadow "
+                       "doesn't contain ISemKeyInAc(vlanDomain=5, vid=33, innerVid=0, "
+                       "innerOrOuter=no)"))
+       << ::testing::PrintToString(trace.lines());
+}
+
+TEST(LifShadowCommand, CoresFromSixAreTracedAndPassedOver) {
+   Lab lab;
+   lab.status->coreCountIs(0, 9);
+   lab.requests("a", {{IntfId("Ethernet1"), 5, ft(24)}});
+   velktest::ViewRun run(lab.params);
+   velktest::TraceCapture trace;
+   const auto r =
+       run.call("showLabelSharingLifShadow", std::uint8_t{0}, std::uint8_t{1}, maskOf({}));
+   EXPECT_EQ(r.code, Pindle::Res::done);
+   EXPECT_NE(r.output.find("J2-0, FapId 0, Core 5\n"), std::string::npos) << r.output;
+   EXPECT_TRUE(trace.has("0 showLabelSharingLifShadowText: FapId 0 core 6 out of range"));
+}
+
+}  // namespace
