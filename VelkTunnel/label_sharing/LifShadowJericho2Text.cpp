@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "Hardware/Velk/SystemTcamId.h"
 #include "Hardware/VelkTunnel/SkipInlifEntryDisplay.h"
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/SortIndicesByIntf.h"
+#include "VelkTunnel/label_sharing/BlockLine.h"
 #include "VelkTunnel/label_sharing/LifShadowViews.h"
 #include "Vorn/Check.h"
 
@@ -83,7 +85,11 @@ void showDefaultLifEntryText(porlet::Printer& printer, const LS::DefaultLifEntry
    VORN_CHECK(!intf.isSubIntf(), "DefaultLifEntry does not support subinterfaces ");
    VORN_CHECK(!intf.isVlan(), "DefaultLifEntry does not support SVIs");
    std::string name = intf.shortName();
-   if (lagMember) name += " (" + features.intfId().shortName() + ")";
+   if (lagMember) {
+      name += " (";
+      name += features.intfId().shortName();
+      name += ')';
+   }
    std::string names = "IntfName";
    std::string values;
    appendf(values, "%-19s ", name.c_str());
@@ -101,8 +107,15 @@ void showSviInLifEntryText(porlet::Printer& printer, const LS::SviInLifEntry& en
               "SviLifEntry only supports SVIs " + entry.vlanIntfId.stringValue());
    std::string name;
    appendf(name, "%-10s", entry.intfId.shortName().c_str());
-   name += " (" + entry.vlanIntfId.shortName() + ")";
-   if (entry.lagIntfId.isPortChannel()) name += "(" + entry.lagIntfId.shortName() + ")";
+   // Appended piece by piece: GCC's -Wrestrict misreads "(" + string&& at -O3.
+   name += " (";
+   name += entry.vlanIntfId.shortName();
+   name += ')';
+   if (entry.lagIntfId.isPortChannel()) {
+      name += '(';
+      name += entry.lagIntfId.shortName();
+      name += ')';
+   }
    std::string names;
    appendf(names, "%-28s", "Interface");
    std::string values;
@@ -115,52 +128,69 @@ void showSviInLifEntryText(porlet::Printer& printer, const LS::SviInLifEntry& en
    writeBlock(printer, names, values);
 }
 
+// A feature of the label table that the core's layout places, with where.
+struct ShownFeature {
+   const char* label;
+   VelkTcam::InLifFeatureType type;
+   std::uint16_t offset;
+   std::uint32_t mask;
+};
+
+// The core's features in table order, looked up once for all its blocks.
+std::vector<ShownFeature> shownFeatures(const VelkTcam::InLifData& data) {
+   std::vector<ShownFeature> shown;
+   for (const LS::FeatureLabel& f : LS::featureLabels) {
+      const auto qualifier = data.tcamShareQualInfoNoCheck(featureOf(f));
+      if (qualifier)
+         shown.push_back({f.label, featureOf(f), qualifier->offset(), qualifier->mask()});
+   }
+   return shown;
+}
+
 void showSubIntfInLifEntryText(porlet::Printer& printer, const LS::InLifEntry& entry,
-                               const Zonet::IntfId& intf, const VelkTcam::InLifData& data) {
+                               const Zonet::IntfId& intf, const std::vector<ShownFeature>& shown,
+                               LS::BlockLine& names, LS::BlockLine& values) {
    VORN_CHECK(intf.isSubIntf(), "showSubIntfTextJericho2 only supports subinterfaces");
-   std::string names = "Intf";
-   std::string values;
-   appendf(values, "%-14s ", intf.shortName().c_str());
-   const bool dot1q = entry.dot1qEncapResponse.success;
-   names += "           Outer tag";
-   if (dot1q) {
-      appendf(values, "%9u ", unsigned{entry.dot1qEncapResponse.outerVlanTag});
+   names.clear();
+   values.clear();
+   names.literal("Intf           Outer tag Inner tag  VD");
+   values.left(intf.shortName(), 14).literal(' ');
+   if (entry.dot1qEncapResponse.success) {
+      values.number(entry.dot1qEncapResponse.outerVlanTag, 9).literal(' ');
+      values.number(entry.dot1qEncapResponse.innerVlanTag, 9).literal(' ');
    } else {
-      values += "          ";
+      values.blanks(20);
    }
-   names += " Inner tag";
-   if (dot1q) {
-      appendf(values, "%9u ", unsigned{entry.dot1qEncapResponse.innerVlanTag});
-   } else {
-      values += "          ";
-   }
-   names += "  VD";
    if (entry.vlanDomainResponse.success) {
-      appendf(values, "%3d ", int{entry.vlanDomainResponse.vlanDomain});
+      values.number(entry.vlanDomainResponse.vlanDomain, 3).literal(' ');
    } else {
-      values += "    ";
+      values.blanks(4);
    }
    if (entry.foundInIsem && entry.lifIndex.index() != VelkLifIndex::null) {
-      names += " LIF index";
-      appendf(values, "%9u ", entry.lifIndex.index());
+      names.literal(" LIF index");
+      values.number(entry.lifIndex.index(), 9).literal(' ');
       if (entry.isAcMp || entry.isAcP2pToAc) {
-         names += "              Raw   ";
-         char raw[32];
-         std::snprintf(raw, sizeof raw, "0x%06x%04x%04x", entry.eei,
-                       unsigned{entry.lifGenericData1}, unsigned{entry.lifGenericData0});
-         appendf(values, "%-19s", raw);
+         names.literal("              Raw   ");
+         // "%-19s" of "0x%06x%04x%04x".
+         const std::size_t raw = values.str().size();
+         values.literal("0x").hex(entry.eei, 6);
+         values.hex(entry.lifGenericData1, 4).hex(entry.lifGenericData0, 4);
+         const std::size_t rawWidth = values.str().size() - raw;
+         if (rawWidth < 19) values.blanks(19 - rawWidth);
          const std::uint64_t word = entry.lifDataWord();
-         for (const LS::FeatureLabel& f : LS::featureLabels) {
-            const auto qualifier = data.tcamShareQualInfoNoCheck(featureOf(f));
-            if (!qualifier) continue;
-            const auto value = static_cast<std::uint16_t>(LS::inLifFeatureValue(word, *qualifier));
-            if (value == 0 || skipInlifEntryDisplay(featureOf(f), value)) continue;
-            appendf(names, "%6s", f.label);
-            appendf(values, "%6u", unsigned{value});
+         for (const ShownFeature& f : shown) {
+            const auto value =
+                static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f.offset, f.mask));
+            if (value == 0 || skipInlifEntryDisplay(f.type, value)) continue;
+            names.right(f.label, 6);
+            values.number(value, 6);
          }
       }
    }
-   writeBlock(printer, names, values);
+   names.literal('\n');
+   values.literal('\n');
+   printer.addFrills("%s", names.c_str());
+   printer.addFrills("%s", values.c_str());
 }
 
 }  // namespace
@@ -240,9 +270,12 @@ void showLabelSharingLifSubIntfShadowTextJericho2(
     const Pindle::String& fapName, Velk::LocalCoreId core,
     const LS::InLifFeatureRequestIntfSet::PtrConst& intfs, VelkTcam::InLifData& data) {
    coreHeader(printer, fapName, fapId, core, data);
+   const std::vector<ShownFeature> shown = shownFeatures(data);
+   LS::BlockLine names;
+   LS::BlockLine values;
    for (const auto& [intf, features] : intfs->intfFeatureSet()) {
       const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {intf, fapId, 0}, core);
-      showSubIntfInLifEntryText(printer, entry, intf, data);
+      showSubIntfInLifEntryText(printer, entry, intf, shown, names, values);
    }
    printer.addFrills("\n");
 }

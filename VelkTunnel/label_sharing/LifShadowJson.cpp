@@ -2,6 +2,7 @@
 // map (Jericho), then a TCAM object per TCAM id of the feature requests
 // (Jericho2), in the collections' orders.
 #include <string>
+#include <vector>
 
 #include "Hardware/Velk/SystemTcamId.h"
 #include "Hardware/VelkTunnel/SkipInlifEntryDisplay.h"
@@ -60,30 +61,59 @@ void showJericho(porlet::Printer& printer, const LS::InLifEntry& e, const LS::In
    printer.endSubmodel();
 }
 
+// A feature the TCAM's layout places: where, and its JSON name.
+struct LayoutFeature {
+   VelkTcam::InLifFeatureType type;
+   std::uint16_t offset;
+   std::uint32_t mask;
+   std::string name;
+};
+using LayoutFeatures = std::vector<LayoutFeature>;
+
+// Looked up and named once per TCAM id for all its entries.
+LayoutFeatures layoutFeatures(const VelkTcam::InLifData& data) {
+   LayoutFeatures features;
+   for (const auto& [type, qualifier] : data.layout()) {
+      if (qualifier) {
+         features.push_back(
+             {type, qualifier->offset(), qualifier->mask(), VelkTcam::stringValue(type)});
+      }
+   }
+   return features;
+}
+
+const LayoutFeature* layoutFeature(const LayoutFeatures& features,
+                                   VelkTcam::InLifFeatureType type) {
+   for (const LayoutFeature& f : features) {
+      if (f.type == type) return &f;
+   }
+   return nullptr;
+}
+
 // "eei", the generic data and "policyId" with the requested features that
 // have a qualifier (sub-interfaces: less those skipInlifEntryDisplay hides).
 void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd1,
                    std::uint16_t gd0, const LS::IntfFeatureSet& features,
-                   const VelkTcam::InLifData& data, bool filter) {
+                   const LayoutFeatures& layout, bool filter) {
    printer.startSubmodel("lifEntry");
    printer.addAttributesJson(Attr32Info("eei", eei), Attr32Info("lifGenericData1", gd1),
                              Attr32Info("lifGenericData0", gd0));
    printer.startSubmodel("policyId");
    const std::uint64_t word = LS::lifDataWord(eei, gd1, gd0);
    for (const auto& [type, unused] : features.featureType()) {
-      const auto qualifier = data.tcamShareQualInfoNoCheck(type);
-      if (!qualifier) continue;
-      const auto value = static_cast<std::uint16_t>(LS::inLifFeatureValue(word, *qualifier));
+      const LayoutFeature* f = layoutFeature(layout, type);
+      if (!f) continue;
+      const auto value =
+          static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f->offset, f->mask));
       if (filter && skipInlifEntryDisplay(type, value)) continue;
-      const std::string name = VelkTcam::stringValue(type);
-      printer.addAttributesJson(Attr32Info(name.c_str(), value));
+      printer.addAttributesJson(Attr32Info(f->name.c_str(), value));
    }
    printer.endSubmodel();
    printer.endSubmodel();
 }
 
 void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
-                     const LS::IntfFeatureSet& features, const VelkTcam::InLifData& data) {
+                     const LS::IntfFeatureSet& features, const LayoutFeatures& data) {
    printer.addAttributesJson(StringAttrInfo("intfName", features.intfId().stringValue()));
    LS::showDot1qEncapResponseJson(printer, e.dot1qEncapResponse);
    LS::showVlanDomainResponseJson(printer, e.vlanDomainResponse);
@@ -95,8 +125,7 @@ void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
 }
 
 void showPortJson(porlet::Printer& printer, const LS::DefaultLifEntry& e,
-                  const LS::IntfFeatureSet& features, const VelkTcam::InLifData& data,
-                  bool lagMember) {
+                  const LS::IntfFeatureSet& features, const LayoutFeatures& data, bool lagMember) {
    printer.addAttributesJson(StringAttrInfo("intfName", e.request.intfId.stringValue()));
    if (lagMember) {
       printer.addAttributesJson(StringAttrInfo("lagName", features.intfId().stringValue()));
@@ -109,7 +138,7 @@ void showPortJson(porlet::Printer& printer, const LS::DefaultLifEntry& e,
 }
 
 void showSviJson(porlet::Printer& printer, const LS::SviInLifEntry& e,
-                 const LS::IntfFeatureSet& features, const VelkTcam::InLifData& data) {
+                 const LS::IntfFeatureSet& features, const LayoutFeatures& data) {
    VORN_CHECK(e.vlanIntfId.isVlan(),
               "SviLifEntry only supports SVIs " + e.vlanIntfId.stringValue());
    printer.addAttributesJson(StringAttrInfo("intfName", e.intfId.stringValue()),
@@ -159,8 +188,8 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
              Attr32Info("localCoreId", core),
              StringAttrInfo("fapName", name == status->fap().end() ? "" : name->second));
          printer.startList("entriesForFapCore");
-         const VelkTcam::InLifData data =
-             VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam);
+         const LayoutFeatures data = layoutFeatures(
+             VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam));
          for (const auto& [intf, set] : intfs->intfFeatureSet()) {
             switch (variant) {
                case LS::LifShadowCommandVariant::showSubInterface: {

@@ -34,7 +34,10 @@ const LabPart* const parts[] = {&velkSystemStatusPart,
                                 &ivectTablePart,
                                 &ivecTablePart,
                                 &evecStatusPart,
-                                &evecMappingPart};
+                                &evecMappingPart,
+                                &tcamSharingConfigInLifPart,
+                                &inLifFeatureRequestInputDirPart,
+                                &pmfInfoPart};
 
 }  // namespace
 

@@ -40,6 +40,7 @@
 #include "Routing/Hardware/RouteStatus.h"
 #include "Srv6/EndpointCountersTable.h"
 #include "VelkTcam/GrantStatus.h"
+#include "Vorn/Dir.h"
 #include "Vxlan/VtiStatusDir.h"
 #include "VxlanController/Config.h"
 
@@ -81,6 +82,10 @@ struct Lab {
    Hardware::VelkTunnel::IvecEntries::Ptr ivecTable;
    Hardware::VelkTunnel::EvecStatus::Ptr evecStatus;
    Hardware::VelkTunnel::EvecMapping::Ptr evecMapping;
+   // The InLIF shadow command's requests and layouts (LabInLifShadow.cpp).
+   Hardware::VelkTunnel::TcamSharingConfig::Ptr tcamSharingConfigInLif;
+   Vorn::Dir::Ptr inLifFeatureRequestInputDir;
+   Vorn::Dir::Ptr pmfInfo;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

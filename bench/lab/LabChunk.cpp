@@ -14,6 +14,7 @@
 #include "Hardware/VelkTunnel/ShadowChunkWriter.h"
 #include "LabEntries.h"
 #include "LabGre.h"
+#include "LabInLifShadow.h"
 #include "LabParts.h"
 #include "LabSrv6.h"
 #include "LabSubIntfModel.h"
@@ -38,6 +39,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    tunnelInLifsIs(spec, inLifs);
    vrfInLifsIs(spec, inLifs);
    greInLifsIs(spec, inLifs);
+   inLifShadowInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
    layOutTunnelTcam(spec, chunk);
@@ -94,6 +96,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    vxlanSemEntriesIs(spec, region);
    tunnelSemEntriesIs(spec, region);
    addSrv6IsemEntries(spec, region);
+   inLifShadowSemEntriesIs(spec, lab.velkSystemStatus, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

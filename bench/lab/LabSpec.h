@@ -91,6 +91,11 @@ struct LabSpec {
    // the first of bank 3, over greVrfs VRFs.
    std::uint32_t greEntriesPerBank = 0;
    std::uint32_t greVrfs = 0;
+   // showLabelSharingLifShadow showSubInterface: label-sharing sub-interfaces
+   // on FAP 0 with their ISEM entries and in-LIFs (LabInLifShadow.h); on
+   // Jericho2 over two cores with feature requests and InLIF layouts, on
+   // Jericho in the InLIF TCAM-sharing configuration.
+   std::uint32_t inLifShadowSubIntfs = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

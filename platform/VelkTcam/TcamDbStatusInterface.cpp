@@ -25,8 +25,7 @@ InLifData TcamDbStatusInterface::getInLifData(Hardware::Velk::SystemTcamId syste
    const auto layouts =
        Pindle::dynamicCast<const InLifLayouts>(pmfInfo_->entry(InLifLayouts::inLifLayoutsName));
    if (!layouts) return {};
-   auto i = layouts->layout().find(systemTcamId);
-   return i == layouts->layout().end() ? InLifData() : InLifData(i->second);
+   return InLifData(layouts->sharedLayout(systemTcamId));
 }
 
 }  // namespace VelkTcam
