@@ -5,19 +5,22 @@
 // text, each against the same joined, decoded rows written by hand; and the
 // Jericho2 text's growth from 1,024 sub-interfaces to 16,384.
 //
-// Limits. The hand writer joins each sub-interface with its in-LIF as the lab
-// laid them out (instead of resolving its tags and VLAN domain and looking
-// its key up in the ISEM shadow), orders the rows as the view does (Jericho2:
-// by interface id, Jericho: by name), decodes the in-LIF data with the same
-// layouts and parser, and stores the digits itself. What the view adds: the
-// dispatcher's call, gathering the feature requests, the resolution's own
-// lookups, the ISEM and in-LIF reads, and cells written through format
-// strings: 3 for each ratio. Growth: the sorts bound it, n log n in the
+// Limits. The hand writer gathers the feature requests (Jericho2) or the
+// configured requests (Jericho) into its own containers, orders them as the
+// view does (by interface id, by name), joins each sub-interface with its
+// tags and VLAN domain through the same configuration and status lookups,
+// takes its in-LIF from the lab's layout instead of the ISEM and in-LIF
+// shadows, decodes the in-LIF data with the same layouts and parser and
+// stores the digits itself. What the view adds: the dispatcher's call, the
+// request entities, the resolution's own steps and traces, building the
+// ISEM key and reading both shadows, and its printer calls: 3 for each
+// ratio. Growth: the sorts and ordered collections bound it, n log n in the
 // sub-interfaces: 16 times the rows times log 16,384 / log 1,024 = 22.4.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -72,33 +75,50 @@ char* padTo(char* start, char* out, long width) {
    return out;
 }
 
-// A sub-interface with its in-LIF, as the lab joined them.
+// A sub-interface joined with its tags and VLAN domain through the same
+// configuration and status lookups the view makes, and with its in-LIF as
+// the lab laid it out.
 struct Row {
-   std::uint32_t i;
    InLifShadowSubIntf s;
    AradLifEntry lif;
 };
 
-Row rowOf(const LabSpec& spec, std::uint32_t i) {
-   return {i, velklab::inLifShadowSubIntf(spec, i), velklab::inLifShadowEntry(i)};
+Row joined(const velklab::Lab& lab, const Zonet::IntfId& intf) {
+   const auto config = lab.subIntfConfigDir->intfConfig(intf);
+   const Bridging::Dot1qEncap tags = config->dot1qEncap();
+   const Hardware::Velk::Status& status = *lab.velkSystemStatus;
+   const auto port = status.systemPhyPort().find(intf.parentIntfId());
+   const Hardware::Velk::PortMap map = status.portMap(port->second);
+   const auto* domain = lab.vlanDomainStatus->vlanDomain(map);
+   // The lab's position of the sub-interface: its port and VLAN.
+   const std::uint32_t i = (tags.outerTag - 1u) * velklab::inLifShadowPorts + (map.fapPortId - 1u);
+   Row r{velklab::inLifShadowSubIntf(lab.spec, i), velklab::inLifShadowEntry(i)};
+   r.s.vlan = tags.outerTag;
+   r.s.innerVlan = tags.innerTag;
+   r.s.vlanDomain = domain->ingressVlanDomain;
+   return r;
 }
 
-// Each core's sub-interfaces in interface-id order, from the feature requests
-// (three consecutive ones per sub-interface, in sub-interface order).
+// Each core's sub-interfaces in interface-id order, gathered from the
+// feature requests.
 std::vector<std::vector<Row>> rowsByCore(const velklab::Lab& lab) {
-   std::vector<std::vector<std::pair<std::uint64_t, std::uint32_t>>> ids(2);
-   for (auto& core : ids) core.reserve(lab.spec.inLifShadowSubIntfs / 2 + 1);
-   const auto dir = Pindle::dynamicCast<const Hardware::VelkTunnel::InLifFeatureRequestDir>(
-       lab.inLifFeatureRequestInputDir->entry("labelSharing"));
-   std::uint32_t k = 0;
-   for (const auto& [key, request] : dir->request()) {
-      if (k++ % 3 == 0) ids[request.systemTcamId].emplace_back(request.intfId.value(), k / 3);
+   std::vector<std::vector<Zonet::IntfId>> ids(2);
+   std::vector<std::unordered_set<std::uint64_t>> seen(2);
+   for (const auto& [name, entity] : lab.inLifFeatureRequestInputDir->entries()) {
+      const auto dir =
+          Pindle::dynamicCast<const Hardware::VelkTunnel::InLifFeatureRequestDir>(entity);
+      for (const auto& [key, request] : dir->request()) {
+         const std::uint32_t core = request.systemTcamId;
+         if (seen[core].insert(request.intfId.value()).second) ids[core].push_back(request.intfId);
+      }
    }
    std::vector<std::vector<Row>> rows(2);
    for (std::size_t c = 0; c < 2; ++c) {
-      std::sort(ids[c].begin(), ids[c].end());
+      std::sort(ids[c].begin(), ids[c].end(), [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
+         return a.value() < b.value();
+      });
       rows[c].reserve(ids[c].size());
-      for (const auto& [value, i] : ids[c]) rows[c].push_back(rowOf(lab.spec, i));
+      for (const Zonet::IntfId& intf : ids[c]) rows[c].push_back(joined(lab, intf));
    }
    return rows;
 }
@@ -277,10 +297,10 @@ void handJerichoText(const velklab::Lab& lab, HandBuffer& b) {
    const Hardware::VelkTunnel::LabelSharing::InLifParser parser =
        Hardware::VelkTunnel::LabelSharing::InLifParser::inLifParser();
    const VelkTcam::InLifData noLayout;
-   std::vector<std::pair<Zonet::IntfNameOrder, std::uint32_t>> order;
+   std::vector<std::pair<Zonet::IntfNameOrder, Zonet::IntfId>> order;
    order.reserve(lab.spec.inLifShadowSubIntfs);
    for (const auto& [request, policy] : lab.tcamSharingConfigInLif->request())
-      order.emplace_back(Zonet::intfNameOrder(request.intfId), policy.value - 1);
+      order.emplace_back(Zonet::intfNameOrder(request.intfId), request.intfId);
    std::stable_sort(order.begin(), order.end(),
                     [](const auto& a, const auto& c) { return a.first < c.first; });
    b.done(put(b.room(512),
@@ -289,8 +309,8 @@ void handJerichoText(const velklab::Lab& lab, HandBuffer& b) {
               "  V4   V6  Qos  Pbr  Macl  PolicerA  L2PF PolicerB sFlow\n"
               "                Id Flood    Tag    Tag Domain Bank Index                          "
               "                                                 \n"));
-   for (const auto& [name, i] : order) {
-      const Row r = rowOf(lab.spec, i);
+   for (const auto& [name, intf] : order) {
+      const Row r = joined(lab, intf);
       char* out = b.room(512);
       char* start = ++out;
       out[-1] = ' ';

@@ -96,6 +96,18 @@ InLifEntry readInLifEntryHelper(const CliHelper& cliHelper, const TcamSharingReq
 // layout is that of the request's FAP core (none for core 6).
 InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
                           Velk::LocalCoreId localCoreId);
+
+// What the reads of one FAP core's requests share: the TPID index of the
+// tags and the core's InLIF layout, looked up once by a view for all of them.
+struct InLifCoreReads {
+   std::uint8_t tpidIndex = 0;
+   VelkTcam::InLifData inLifData;
+};
+InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
+                              Velk::LocalCoreId localCoreId);
+// readInLifEntry with the core's shared lookups made.
+InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
+                          Velk::LocalCoreId localCoreId, const InLifCoreReads& core);
 // The port's default LIF; intfId names the interface whose switching
 // configuration governs the port (the empty id: the port itself).
 DefaultLifEntry readDefaultLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,

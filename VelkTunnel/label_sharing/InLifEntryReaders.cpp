@@ -164,8 +164,26 @@ InLifEntry readInLifEntryHelper(const CliHelper& cliHelper, const TcamSharingReq
    return r;
 }
 
+InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
+                              Velk::LocalCoreId localCoreId) {
+   InLifCoreReads core;
+   core.tpidIndex = dot1qTpidIndex(cliHelper);
+   if (localCoreId != Velk::localCoreIdNone) {
+      core.inLifData = VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(
+          Velk::fapLocalCoreIdToSystemTcamId(cliHelper.velkSystemStatus().get(), fapId,
+                                             localCoreId));
+   }
+   return core;
+}
+
 InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
                           Velk::LocalCoreId localCoreId) {
+   return readInLifEntry(cliHelper, request, localCoreId,
+                         inLifCoreReads(cliHelper, request.fapId, localCoreId));
+}
+
+InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
+                          Velk::LocalCoreId localCoreId, const InLifCoreReads& core) {
    const CliHelper& c = cliHelper;
    const TcamSharingDot1qEncapResponse dot1q =
        getDot1qEncap(c.subIntfConfigDir(), c.intfVlanIdTable(), request);
@@ -196,7 +214,7 @@ InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& 
       return r;
    }
 
-   const std::uint8_t tpidIndex = dot1qTpidIndex(c);
+   const std::uint8_t tpidIndex = core.tpidIndex;
    if (untagged) {
       const Zonet::IntfId parent = request.intfId.parentIntfId();
       const Bridging::SwitchIntfConfig* config = switchIntfConfig(c, parent);
@@ -215,11 +233,7 @@ InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& 
       r.dot1qEncapResponse = dot1q;
    }
    r.vlanDomainResponse = domain;
-   if (localCoreId != Velk::localCoreIdNone) {
-      r.inLifData = VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(
-          Velk::fapLocalCoreIdToSystemTcamId(c.velkSystemStatus().get(), request.fapId,
-                                             localCoreId));
-   }
+   if (localCoreId != Velk::localCoreIdNone) r.inLifData = core.inLifData;
    return r;
 }
 

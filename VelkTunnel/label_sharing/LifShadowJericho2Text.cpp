@@ -273,8 +273,9 @@ void showLabelSharingLifSubIntfShadowTextJericho2(
    const std::vector<ShownFeature> shown = shownFeatures(data);
    LS::BlockLine names;
    LS::BlockLine values;
+   const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fapId, core);
    for (const auto& [intf, features] : intfs->intfFeatureSet()) {
-      const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {intf, fapId, 0}, core);
+      const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {intf, fapId, 0}, core, reads);
       showSubIntfInLifEntryText(printer, entry, intf, shown, names, values);
    }
    printer.addFrills("\n");

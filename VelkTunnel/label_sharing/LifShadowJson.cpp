@@ -166,8 +166,9 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
       printer.startListEntry();
       printer.addAttributesJson(Attr32Info("fapId", fap));
       printer.startList("entriesForFap");
+      const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, 0);
       for (const TcamSharingRequest& request : list) {
-         const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, request, 0);
+         const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, request, 0, reads);
          printer.startListEntry();
          showJericho(printer, entry, cliHelper.inLifParser(), entry.inLifData);
          printer.endListEntry();
@@ -190,10 +191,12 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
          printer.startList("entriesForFapCore");
          const LayoutFeatures data = layoutFeatures(
              VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam));
+         const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
          for (const auto& [intf, set] : intfs->intfFeatureSet()) {
             switch (variant) {
                case LS::LifShadowCommandVariant::showSubInterface: {
-                  const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {intf, fap, 0}, core);
+                  const LS::InLifEntry entry =
+                      LS::readInLifEntry(cliHelper, {intf, fap, 0}, core, reads);
                   printer.startListEntry();
                   showSubIntfJson(printer, entry, *set, data);
                   printer.endListEntry();

@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 #include "Hardware/Velk/SystemTcamId.h"
 #include "TolmAccel/FapId.h"
@@ -12,10 +13,10 @@
 #include "VelkTunnel/Cli/FapLookups.h"
 #include "VelkTunnel/Cli/SortIndicesByIntf.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
+#include "VelkTunnel/label_sharing/BlockLine.h"
 #include "VelkTunnel/label_sharing/InLifFeatureRequestReader.h"
 #include "VelkTunnel/label_sharing/IsemPrinters.h"
 #include "VelkTunnel/label_sharing/LifShadowViews.h"
-#include "VelkTunnel/label_sharing/RequestPrinters.h"
 #include "Vorn/Check.h"
 
 namespace Hardware::VelkTunnel {
@@ -30,16 +31,22 @@ const Pindle::String& fapNameOf(const Velk::Status& status, Velk::FapId fap) {
    return i == status.fap().end() ? none : i->second;
 }
 
+// The raw LIF data, the VSI and the nine parsed fields of a Jericho row:
+// " %18s %4u %4u %4u %4u %5u %4u %9u %5u %8u %5u".
 template <class Kind>
-void showLifEntry(porlet::Printer& printer, const Kind& kindEntry, std::uint32_t vsi,
-                  const LS::InLifParser& parser, const VelkTcam::InLifData& data) {
+void lifCells(LS::BlockLine& row, const Kind& kindEntry, std::uint32_t vsi,
+              const LS::InLifParser& parser, const VelkTcam::InLifData& data) {
    const std::uint64_t value = kindEntry.entry().inLifData();
    const LS::InLifAdditionalData d = parser.parse(value, data);
-   printer.addFrills(" %18s", LS::fmtHex(value, 18).c_str());
-   printer.addFrills(" %4u", vsi);
-   printer.addFrills(" %4u %4u %4u %5u %4u %9u %5u %8u %5u\n", unsigned{d.ipv4}, unsigned{d.ipv6},
-                     unsigned{d.qos}, unsigned{d.pbr}, unsigned{d.macl}, d.policerIdxMeterA,
-                     unsigned{d.l2PF}, unsigned{d.policerIdxMeterB}, unsigned{d.sflowSubintf});
+   row.literal(' ').right(LS::fmtHex(value, 18), 18);
+   row.literal(' ').number(vsi, 4);
+   const std::pair<std::uint32_t, std::size_t> cells[] = {
+       {d.ipv4, 4},        {d.ipv6, 4},
+       {d.qos, 4},         {d.pbr, 5},
+       {d.macl, 4},        {d.policerIdxMeterA, 9},
+       {d.l2PF, 5},        {d.policerIdxMeterB, 8},
+       {d.sflowSubintf, 5}};
+   for (const auto& [v, width] : cells) row.literal(' ').number(v, width);
 }
 
 }  // namespace
@@ -141,8 +148,9 @@ void showLabelSharingLifShadowTextJericho(const CliHelper& cliHelper, porlet::Pr
    auto intfOf = [](const TcamSharingRequest& r) -> const Zonet::IntfId& { return r.intfId; };
    std::stable_sort(order.begin(), order.end(),
                     SortIndicesByIntf<TcamSharingRequest, decltype(intfOf)>(requests, intfOf));
+   const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fapId, 0);
    for (std::uint32_t i : order) {
-      const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, requests[i], 0);
+      const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, requests[i], 0, reads);
       LS::showInLifEntryText(printer, entry, cliHelper.inLifParser());
    }
 }
@@ -153,23 +161,35 @@ namespace Hardware::VelkTunnel::LabelSharing {
 
 void showInLifEntryText(porlet::Printer& printer, const InLifEntry& entry,
                         const InLifParser& parser) {
-   showRequestText(printer, entry.request);
-   showDot1qEncapResponseText(printer, entry.dot1qEncapResponse);
-   showVlanDomainResponseText(printer, entry.vlanDomainResponse);
-   if (!entry.foundInIsem) {
-      printer.addFrills("\n");
-      return;
-   }
-   printer.addFrills(" %4u", unsigned{entry.lifIndex.bank().value});
-   printer.addFrills(" %5u", entry.lifIndex.index());
-   if (entry.isAcP2pToAc) {
-      showLifEntry(printer, entry.acP2pToAcEntry, entry.acP2pToAcEntry.p2pVsi(), parser,
-                   entry.inLifData);
-   } else if (entry.isAcMp) {
-      showLifEntry(printer, entry.acMpEntry, entry.acMpEntry.vsi(), parser, entry.inLifData);
+   // The row is built whole, with the bytes of the request, response and LIF
+   // cells' formats, and written as one frill: the table runs to thousands of rows.
+   BlockLine row;
+   row.literal(' ').left(entry.request.intfId.shortName(), 13).literal("  ");
+   row.number(entry.request.fapId, 2).literal("  ").number(entry.request.l3FloodPortVlanId, 4);
+   row.literal(' ');
+   if (entry.dot1qEncapResponse.success) {
+      row.literal(' ').number(entry.dot1qEncapResponse.outerVlanTag, 5);
+      row.literal(' ').number(entry.dot1qEncapResponse.innerVlanTag, 6);
    } else {
-      printer.addFrills("\n");
+      row.literal("        ?        ?");
    }
+   if (entry.vlanDomainResponse.success) {
+      row.literal(' ').number(entry.vlanDomainResponse.vlanDomain, 6);
+   } else {
+      row.literal("          ?");
+   }
+   if (entry.foundInIsem) {
+      row.literal(' ').number(entry.lifIndex.bank().value, 4);
+      row.literal(' ').number(entry.lifIndex.index(), 5);
+      if (entry.isAcP2pToAc) {
+         lifCells(row, entry.acP2pToAcEntry, entry.acP2pToAcEntry.p2pVsi(), parser,
+                  entry.inLifData);
+      } else if (entry.isAcMp) {
+         lifCells(row, entry.acMpEntry, entry.acMpEntry.vsi(), parser, entry.inLifData);
+      }
+   }
+   row.literal('\n');
+   printer.addFrills("%s", row.c_str());
 }
 
 }  // namespace Hardware::VelkTunnel::LabelSharing
