@@ -33,8 +33,11 @@ Pindle::String CliHelper::pvlanInterfacesHeader() const {
 Pindle::String CliHelper::pvlanInterfacesStatus() const {
    if (!privateVlanStatus_) return {};
    // The walk copies what a row shows into a small flat entry: the sort then
-   // compares entries side by side, not statuses scattered over memory.
+   // compares entries side by side, not statuses scattered over memory. The
+   // name's order is made once per entry, not taken apart anew in each of the
+   // sort's comparisons, the one step that grows faster than the rows.
    struct Entry {
+      Zonet::IntfNameOrder order;
       Zonet::IntfId intf;
       std::uint16_t vlan = 0;
       std::uint16_t primary = 0;
@@ -43,11 +46,13 @@ Pindle::String CliHelper::pvlanInterfacesStatus() const {
    std::vector<Entry> kept;
    kept.reserve(privateVlanStatus_->status().size());
    for (const auto& [key, status] : privateVlanStatus_->status()) {
-      if (status.intf.isEmpty()) kept.push_back({key.intf, key.vlan, status.vlan, status.state});
+      if (status.intf.isEmpty()) {
+         kept.push_back(
+             {Zonet::intfNameOrder(key.intf), key.intf, key.vlan, status.vlan, status.state});
+      }
    }
    std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
-      const int byName = Zonet::compareIntfName(a.intf, b.intf);
-      return byName != 0 ? byName < 0 : a.vlan < b.vlan;
+      return a.order != b.order ? a.order < b.order : a.vlan < b.vlan;
    });
    // Sized once for the rows (a longer name only adds), so that a large text
    // is not regrown and copied on the way.

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/NameTables.h"
 #include "VelkTunnel/Cli/TextFormat.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
+#include "VelkTunnel/tunnel_views/InOrderLookup.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -31,29 +32,26 @@ const Zonet::IntfId& cpu() {
 constexpr unsigned noFidClass = 7;
 // The widest a member line may grow before the list wraps; lines are padded to 28.
 constexpr std::size_t lineLimit = 27;
-
 // A line of a row: the 47 columns before the interfaces (or as many blanks),
-// 28 of interfaces, a line feed. Longer only for a member name of more than
-// 26 characters, which no interface has.
+// 28 of interfaces, a line feed.
 constexpr std::size_t lineBytes = 76;
+// The rows' texts are given room for this many lines a row before the first
+// is written, as many as a row of a few dozen members takes: a large text is
+// then not regrown and copied on the way. A guess, not a bound (a longer text
+// is only regrown).
+constexpr std::size_t linesPerRow = 8;
 
-// A row in the making: its primary and secondary VLAN, which order the rows,
-// the secondary VLAN's configuration (null without one) and where its listed
-// members lie among all rows' members.
-struct RowKey {
+// A row written out of order: its primary and secondary VLAN, which order the
+// rows, and where its text lies among all rows' texts. A row without a
+// configuration, or whose VLAN type has no name, is told when the rows are
+// put in order, so that the trace and the failure come in the rows' order.
+struct RowText {
    std::uint16_t primary = 0;
    std::uint16_t secondary = 0;
-   const Bridging::VlanConfig* config = nullptr;
-   std::size_t firstMember = 0;
-   std::size_t memberCount = 0;
-   // Read with the members, in the same pass: a configuration is not visited
-   // again once the rows are sorted.
-   const char* const* typeName = nullptr;
-   std::uint16_t configVlan = 0;
-   bool configVlanHasVni = false;
-   const Vxlan::VniSourcePair* vni = nullptr;
-   unsigned fidClass = noFidClass;
-   char fidClassText = '-';
+   bool noConfig = false;
+   bool unnamedType = false;
+   std::size_t begin = 0;
+   std::size_t end = 0;
 };
 
 }  // namespace
@@ -66,109 +64,80 @@ Pindle::String CliHelper::pvlanHeader() const {
 
 Pindle::String CliHelper::pvlanStatus() const {
    if (!bridgingConfig_) return {};
-   // The rows in order first (every secondary VLAN checked), then each row
-   // written in place: no row is kept aside and copied afterwards.
-   std::vector<RowKey> keys;
-   keys.reserve(bridgingConfig_->vidToFidMap().size());
-   // A row has a line per member at most: the text is sized once, so that a
-   // large one is not regrown and copied on the way.
-   std::size_t size = sizeof "\n* Not programmed in hardware\n";
-   // Every row's members are gathered here, in the map's order, in which the
-   // configurations were most likely built: their nodes are then walked one
-   // after the other, not in a jump per row once the rows are sorted. Sized
-   // once from the configurations' member counts, taken in a first pass over
-   // the rows: a vector regrown on the way would copy every member gathered
-   // so far at each doubling, which on a large table no longer fits in cache.
-   std::vector<Zonet::IntfId> members;
-   std::size_t memberBound = 0;
+   // Every row is written in the VID-to-FID map's order, in which the
+   // configurations were most likely built: their members are then read one
+   // after the other, not in a jump per row. The rows' texts are put in order
+   // afterwards, each copied whole.
+   std::vector<RowText> rows;
+   rows.reserve(bridgingConfig_->vidToFidMap().size());
+   std::string texts;
+   texts.reserve(rows.capacity() * linesPerRow * lineBytes);
+   // A row's listed members, each with whether its status is other than
+   // "enabled".
+   std::vector<std::pair<Zonet::IntfId, bool>> members;
+   std::string line;
+   bool anyMarked = false;
    const Vxlan::VtiStatus::PtrConst vti =
        vtiStatusDir_ ? vtiStatusDir_->vtiStatus(vxlan1()) : nullptr;
+   // The configurations, VNIs and FID classes are most likely written in the
+   // map's order too, and the statuses in the configurations' and their
+   // members' order: each is then read in sequence, not probed.
+   InOrderLookup configs(&bridgingConfig_->vlanConfig());
+   InOrderLookup vnis(vti ? &vti->vlanToVniMap() : nullptr);
+   InOrderLookup fidInfos(vxlanVidToFidMap_ ? &vxlanVidToFidMap_->vidToFidMapInfo() : nullptr);
+   InOrderLookup statuses(privateVlanStatus_ ? &privateVlanStatus_->status() : nullptr);
    for (const auto& [rawVlan, fid] : bridgingConfig_->vidToFidMap()) {
       const Bridging::VlanId secondary(rawVlan);
-      const Bridging::VlanConfig::PtrConst config = bridgingConfig_->vlanConfig(secondary);
-      RowKey& key = keys.emplace_back(RowKey{fid, secondary.value(), config.ptr(), 0, 0});
-      const std::size_t count = config ? config->intf().size() : 0;
-      memberBound += count;
-      size += lineBytes * std::max<std::size_t>(1, count);
-      key.vni = vti ? vti->vlanToVniMap(secondary) : nullptr;
-      if (const Velk::VidToFidMapInfo* info =
-              vxlanVidToFidMap_ ? vxlanVidToFidMap_->vidToFidMapInfo(secondary) : nullptr) {
-         key.fidClass = info->fidClass;
-         key.fidClassText = static_cast<char>('0' + key.fidClass);
+      RowText& row = rows.emplace_back(RowText{fid, secondary.value()});
+      row.begin = texts.size();
+      const Bridging::VlanConfig::PtrConst* handle = configs.get(secondary);
+      const Bridging::VlanConfig* config = handle ? handle->ptr() : nullptr;
+      const Vxlan::VniSourcePair* vni = vnis.get(secondary);
+      unsigned fidClass = noFidClass;
+      char fidClassText = '-';
+      if (const Velk::VidToFidMapInfo* info = fidInfos.get(secondary)) {
+         fidClass = info->fidClass;
+         fidClassText = static_cast<char>('0' + fidClass);
       }
-   }
-   members.reserve(memberBound);
-   for (RowKey& key : keys) {
-      const Bridging::VlanConfig* config = key.config;
-      key.firstMember = members.size();
-      if (!config) continue;
-      key.typeName = NameTables::vlanTypeMap.get(config->vlanType());
-      key.configVlan = config->vlanId().value();
-      key.configVlanHasVni = config->vlanId() == Bridging::VlanId(key.secondary)
-                                 ? key.vni != nullptr
-                                 : vti && vti->vlanToVniMap(config->vlanId()) != nullptr;
-      for (const auto& [intf, port] : config->intf()) {
-         if (port.omitFromMemberList || intf == cpu()) continue;
-         members.push_back(intf);
-      }
-      key.memberCount = members.size() - key.firstMember;
-      const auto first = members.begin() + static_cast<std::ptrdiff_t>(key.firstMember);
-      std::sort(first, members.end(), [](const Zonet::IntfId& a, const Zonet::IntfId& b) {
-         return Zonet::compareIntfName(a, b) < 0;
-      });
-   }
-   // The rows' order as one number per row (primary, secondary, then the
-   // row's place): sorting these moves 8 bytes per step where the rows would
-   // move all of a RowKey, and the sort is the one step that grows faster
-   // than the rows.
-   std::vector<std::uint64_t> order;
-   order.reserve(keys.size());
-   for (std::size_t i = 0; i < keys.size(); ++i) {
-      order.push_back(std::uint64_t{keys[i].primary} << 48 |
-                      std::uint64_t{keys[i].secondary} << 32 | i);
-   }
-   std::sort(order.begin(), order.end());
-
-   // The pairs whose status is not "enabled", found in one pass over the
-   // statuses: a member is then tested against these few rather than looked
-   // up in every status there is. Never iterated, so its order is no matter.
-   std::unordered_set<Velk::PvlanIntf> notEnabled;
-   if (privateVlanStatus_) {
-      for (const auto& [key, status] : privateVlanStatus_->status()) {
-         if (status.state != Velk::PvlanState::enabled) notEnabled.insert(key);
-      }
-   }
-   bool anyMarked = false;
-   std::string out;
-   out.reserve(size);
-   std::string line;
-   for (const std::uint64_t rank : order) {
-      const RowKey& key = keys[static_cast<std::uint32_t>(rank)];
-      const Bridging::VlanId secondary(key.secondary);
-      const Vxlan::VniSourcePair* vni = key.vni;
-      const unsigned fidClass = key.fidClass;
-      const char fidClassText = key.fidClassText;
-      const bool config = key.config != nullptr;
       const char* type = "-";
       if (config) {
-         const char* const* name = key.typeName;
-         if (!name) throw std::out_of_range("_Map_base::at");
+         const char* const* name = NameTables::vlanTypeMap.get(config->vlanType());
+         if (!name) {
+            row.unnamedType = true;
+            row.end = texts.size();
+            continue;
+         }
          type = *name;
       } else {
          // Not expected of the configuration; the row stands without a type
          // or members rather than ending the listing.
-         VELK_TRACE(0, "pvlanStatus: no vlanConfig for secondary VLAN " << secondary.value());
+         row.noConfig = true;
       }
-      appendFormat(out, "%7u %9u %11s %-10s %5c ", unsigned{key.primary}, unsigned{key.secondary},
+      appendFormat(texts, "%7u %9u %11s %-10s %5c ", unsigned{row.primary}, unsigned{row.secondary},
                    vni ? std::to_string(vni->vni).c_str() : "-", type, fidClassText);
 
-      const bool vxlanProgrammed =
-          config && vti && key.configVlanHasVni && fidClass <= 6 && fidClassToFidStatus_ &&
-          fidClassToFidStatus_->fidClassToFidHas(static_cast<Velk::FidClass>(fidClass));
+      members.clear();
+      std::uint16_t configVlan = 0;
+      bool vxlanProgrammed = false;
+      if (config) {
+         configVlan = config->vlanId().value();
+         const bool configVlanHasVni = config->vlanId() == secondary
+                                           ? vni != nullptr
+                                           : vti && vti->vlanToVniMap(config->vlanId()) != nullptr;
+         vxlanProgrammed =
+             vti && configVlanHasVni && fidClass <= 6 && fidClassToFidStatus_ &&
+             fidClassToFidStatus_->fidClassToFidHas(static_cast<Velk::FidClass>(fidClass));
+         for (const auto& [intf, port] : config->intf()) {
+            if (port.omitFromMemberList || intf == cpu()) continue;
+            const Velk::PvlanStatus* status = statuses.get({configVlan, intf});
+            members.emplace_back(intf, status && status->state != Velk::PvlanState::enabled);
+         }
+         std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+            return Zonet::compareIntfName(a.first, b.first) < 0;
+         });
+      }
       line.clear();
-      for (std::size_t m = key.firstMember; m < key.firstMember + key.memberCount; ++m) {
-         const Zonet::IntfId& intf = members[m];
-         bool marked = !notEnabled.empty() && notEnabled.contains({key.configVlan, intf});
+      for (auto [intf, marked] : members) {
          if (!marked) marked = intf == vxlan1() && !vxlanProgrammed;
          const std::string name = intf.shortName();
          const std::size_t width = line.size() + name.size() + 2 + (marked ? 1 : 0);
@@ -176,7 +145,7 @@ Pindle::String CliHelper::pvlanStatus() const {
          // the empty line would leave a line holding only the comma.
          if (width > lineLimit && !line.empty()) {
             line += ',';
-            appendFormat(out, "%-28s\n%46s ", line.c_str(), " ");
+            appendFormat(texts, "%-28s\n%46s ", line.c_str(), " ");
             line.clear();
          } else if (!line.empty()) {
             line += ", ";
@@ -187,9 +156,34 @@ Pindle::String CliHelper::pvlanStatus() const {
             anyMarked = true;
          }
       }
-      appendFormat(out, "%-28s\n", line.c_str());
+      appendFormat(texts, "%-28s\n", line.c_str());
+      row.end = texts.size();
    }
-   if (anyMarked) out += "\n* Not programmed in hardware\n";
+
+   // The rows' order as one number per row (primary, secondary, then the
+   // row's place): sorting these moves 8 bytes per step where the rows would
+   // move all of a RowText, and the sort is the one step that grows faster
+   // than the rows.
+   std::vector<std::uint64_t> order;
+   order.reserve(rows.size());
+   for (std::size_t i = 0; i < rows.size(); ++i) {
+      order.push_back(std::uint64_t{rows[i].primary} << 48 |
+                      std::uint64_t{rows[i].secondary} << 32 | i);
+   }
+   std::sort(order.begin(), order.end());
+
+   static constexpr char footer[] = "\n* Not programmed in hardware\n";
+   std::string out;
+   out.reserve(texts.size() + sizeof footer);
+   for (const std::uint64_t rank : order) {
+      const RowText& row = rows[static_cast<std::uint32_t>(rank)];
+      if (row.unnamedType) throw std::out_of_range("_Map_base::at");
+      if (row.noConfig) {
+         VELK_TRACE(0, "pvlanStatus: no vlanConfig for secondary VLAN " << row.secondary);
+      }
+      out.append(texts, row.begin, row.end - row.begin);
+   }
+   if (anyMarked) out += footer;
    return out;
 }
 

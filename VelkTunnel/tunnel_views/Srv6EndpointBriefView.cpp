@@ -41,39 +41,36 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
    if (!printer || !velkSystemStatus_) return;
    const Velk::FapType fapType = oldestFap();
    if (fapType != Velk::fapTypeJericho2) return;
-   Srv6EndpointMap endpoints;
-   Srv6EndpointTcamMap tcam;
-   Srv6EndpointIsemMap isem;
-   findSrv6EndpointInfo(sid, singleSid, srv6EndpointConfig_.get(), endpoints);
-   findSrv6EndpointTcamInfo(
-       sid, singleSid, tcam, tcamGrantStatus_.get(), tunnelTerminationTcamShadow_.get(),
-       tunnelTerminationTcamActionShadow_.get(), lifShadow_.get(), fapType, fapRevProperties_);
-   findSrv6EndpointIsemInfo(sid, singleSid, isem, semTable(semShadow_, semKeyType::isemUsidEm16),
-                            lifShadow_.get());
+   // The view shows no in-LIF profile: without the LIF table none is read.
+   const auto [endpoints, tcam, isem] = gatherSrv6EndpointSources(
+       sid, singleSid, srv6EndpointConfig_.get(), tcamGrantStatus_.get(),
+       tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(), nullptr,
+       fapType, fapRevProperties_, semTable(semShadow_, semKeyType::isemUsidEm16));
    porlet::Printer& p = *printer;
    // Reused from SID to SID, so that their texts keep their buffers.
    porlet::StringAttrInfo sidText("sids"), behavior("behavior"), info("additionalInfo"),
        tcamLif("tcamLif"), isemLif("isemLif");
    Srv6BlockRecords blocks(tcam);
+   Srv6NodeRecords nodes(isem);
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
       char text[Zonet::Ip6AddrWithMask::maxTextLength];
       sidText.setValue(text, Zonet::Ip6AddrWithMask(key.address(), key.len()).writeText(text));
       p.startDictEntry(sidText);
       p.addAttributes("%s", sidText);
-      p.startSubmodel("flavors");
       if (p.isJson()) {
          addSrv6FlavorsJson(p, e.flavors);
       } else {
+         p.startSubmodel("flavors");
          for (const Srv6FlavorName& f : srv6FlavorNames) {
             if (e.flavors.has(f.bit)) p.addAttributes("%s", porlet::BoolAttrInfo(f.key, true));
          }
+         p.endSubmodel();
       }
-      p.endSubmodel();
       behavior.setValue(e.behavior);
       info.setValue(e.additionalInfo);
       setLifCell(tcamLif, blocks.find(srv6UsidBlock(key)));
-      setLifCell(isemLif, isem.find(srv6UsidNode(key)));
+      setLifCell(isemLif, nodes.find(srv6UsidNode(key)));
       p.addAttributes("%s%s%s%s", behavior, info, tcamLif, isemLif);
       p.endDictEntry();
    }

@@ -8,10 +8,11 @@
 // bytes as 5. Each counter map is read once per SID, so an inconsistent entry
 // is reported once and reads as zero counts.
 //
-// The lines of a section go out in one call each: the rows are the same, and
-// a view of many SIDs spends its time in the calls.
-#include <cinttypes>
+// A text section goes out in one call, written in place; a JSON object's
+// members in one call each: the bytes are the same, and a view of many SIDs
+// spends its time in the calls.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Hardware/VelkTunnel/SemKeyType.h"
@@ -23,6 +24,7 @@
 #include "VelkTunnel/tunnel_views/Srv6CounterEntry.h"
 #include "VelkTunnel/tunnel_views/Srv6EndpointSources.h"
 #include "VelkTunnel/tunnel_views/Srv6FlavorNames.h"
+#include "porlet/TextCells.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -42,55 +44,86 @@ void setPrefixText(porlet::StringAttrInfo& attr, const Zonet::Ip6Prefix& p) {
 struct DetailCells {
    porlet::StringAttrInfo sid{"sids"};
    porlet::StringAttrInfo behavior{"behavior"};
-   porlet::StringAttrInfo flavors{"flavors"};  // text only
    porlet::StringAttrInfo prefix{"prefix"};
    const porlet::StringAttrInfo success{"hwState", "Success"};
    const porlet::StringAttrInfo fail{"hwState", "Fail"};
 };
 
-void printFlavors(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
-   p.startSubmodel("flavors");
-   if (p.isJson()) addSrv6FlavorsJson(p, flavors);
-   p.endSubmodel();
-   p.addFrills("  Flavor: %s\n", srv6FlavorText(flavors).c_str());
-}
-
+// The JSON members of one SID; the text comes from writeText.
 void printTcam(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidTcamEntry* t) {
-   p.startSubmodel("tcamInformation");
    if (!t) {
-      p.addFrills("  TCAM Details: Fail\n");
-      p.addAttributesJson(c.fail);
-   } else {
-      setPrefixText(c.prefix, t->prefix);
-      p.addAttributes(
-          "  TCAM Details:\n"
-          "    bank: %u index: %u\n"
-          "    Prefix: %s Result: %u\n"
-          "    DIP Index Type: %u InLif Profile: %u\n",
-          porlet::Attr32Info("bank", t->bank), porlet::Attr32Info("index", t->index), c.prefix,
-          porlet::Attr32Info("result", t->lifIndex),
-          porlet::Attr32Info("dipIndexType", t->dipIndexType),
-          porlet::Attr32Info("inLifProfile", t->inlifProfile));
-      p.addAttributesJson(c.success);
+      p.addSubmodelJson("tcamInformation", c.fail);
+      return;
    }
-   p.endSubmodel();
+   setPrefixText(c.prefix, t->prefix);
+   p.addSubmodelJson("tcamInformation", porlet::Attr32Info("bank", t->bank),
+                     porlet::Attr32Info("index", t->index), c.prefix,
+                     porlet::Attr32Info("result", t->lifIndex),
+                     porlet::Attr32Info("dipIndexType", t->dipIndexType),
+                     porlet::Attr32Info("inLifProfile", t->inlifProfile), c.success);
 }
 
 void printIsem(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidIsemEntry* e) {
-   p.startSubmodel("isemInformation");
    if (!e) {
-      p.addFrills("  ISEM Details: Fail\n");
-      p.addAttributesJson(c.fail);
-   } else {
-      p.addAttributes(
-          "  ISEM Details:\n"
-          "    CSID: %u Result: %u\n"
-          "    InLif Profile: %u\n",
-          porlet::Attr32Info("csid", e->node), porlet::Attr32Info("result", e->lifIndex),
-          porlet::Attr32Info("inLifProfile", e->inlifProfile));
-      p.addAttributesJson(c.success);
+      p.addSubmodelJson("isemInformation", c.fail);
+      return;
    }
-   p.endSubmodel();
+   p.addSubmodelJson("isemInformation", porlet::Attr32Info("csid", e->node),
+                     porlet::Attr32Info("result", e->lifIndex),
+                     porlet::Attr32Info("inLifProfile", e->inlifProfile), c.success);
+}
+
+// What one SID shows, joined from the three sources and the counter maps.
+struct DetailRow {
+   const Zonet::Ip6Prefix& sid;
+   const Srv6EndpointUsidEntry& endpoint;
+   const Srv6EndpointUsidTcamEntry* tcam;
+   const Srv6EndpointUsidIsemEntry* isem;
+   const std::optional<Velk::Srv6EndpointCountersHwKeyMapEntry>& soid;
+   std::uint64_t packets, bytes;
+};
+
+// A SID's text section, written in place as the rows' formats would write it:
+// "SID: %s\n  Flavor: %s\n  Behavior: %s\n", then the TCAM, ISEM and counter
+// lines.
+void writeText(porlet::Printer& p, const DetailRow& r) {
+   using namespace porlet::text;
+   const std::string& flavors = srv6FlavorText(r.endpoint.flavors);
+   const std::size_t room = 1024 + flavors.size() + r.endpoint.behavior.size();
+   p.addTextFrill(room, [&](char* at) {
+      at = put(at, "SID: ");
+      at += Zonet::Ip6AddrWithMask(r.sid.address(), r.sid.len()).writeText(at);
+      at = put(put(at, "\n  Flavor: "), flavors);
+      at = put(put(at, "\n  Behavior: "), r.endpoint.behavior);
+      if (const Srv6EndpointUsidTcamEntry* t = r.tcam) {
+         at = putDecimal(put(at, "\n  TCAM Details:\n    bank: "), t->bank);
+         at = putDecimal(put(at, " index: "), t->index);
+         at = put(at, "\n    Prefix: ");
+         at += Zonet::Ip6AddrWithMask(t->prefix.address(), t->prefix.len()).writeText(at);
+         at = putDecimal(put(at, " Result: "), t->lifIndex);
+         at = putDecimal(put(at, "\n    DIP Index Type: "), t->dipIndexType);
+         at = putDecimal(put(at, " InLif Profile: "), t->inlifProfile);
+         at = put(at, "\n");
+      } else {
+         at = put(at, "\n  TCAM Details: Fail\n");
+      }
+      if (const Srv6EndpointUsidIsemEntry* e = r.isem) {
+         at = putDecimal(put(at, "  ISEM Details:\n    CSID: "), e->node);
+         at = putDecimal(put(at, " Result: "), e->lifIndex);
+         at = putDecimal(put(at, "\n    InLif Profile: "), e->inlifProfile);
+         at = put(at, "\n");
+      } else {
+         at = put(at, "  ISEM Details: Fail\n");
+      }
+      if (r.soid) {
+         at = putDecimal(put(at, "  Counter Details:\n    Statistic Object ID: "),
+                         r.soid->statObjId);
+         at = putDecimal(put(at, "\n    Packets: "), r.packets);
+         at = putDecimal(put(at, "\n    Bytes: "), r.bytes);
+         at = put(at, "\n");
+      }
+      return at;
+   });
 }
 
 }  // namespace
@@ -101,55 +134,51 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
    if (!printer || !velkSystemStatus_) return;
    const Velk::FapType fapType = oldestFap();
    if (fapType != Velk::fapTypeJericho2) return;
-   Srv6EndpointMap endpoints;
-   Srv6EndpointTcamMap tcam;
-   Srv6EndpointIsemMap isem;
-   findSrv6EndpointInfo(sid, singleSid, srv6EndpointConfig_.get(), endpoints);
-   findSrv6EndpointTcamInfo(
-       sid, singleSid, tcam, tcamGrantStatus_.get(), tunnelTerminationTcamShadow_.get(),
-       tunnelTerminationTcamActionShadow_.get(), lifShadow_.get(), fapType, fapRevProperties_);
-   findSrv6EndpointIsemInfo(sid, singleSid, isem, semTable(semShadow_, semKeyType::isemUsidEm16),
-                            lifShadow_.get());
+   const auto [endpoints, tcam, isem] = gatherSrv6EndpointSources(
+       sid, singleSid, srv6EndpointConfig_.get(), tcamGrantStatus_.get(),
+       tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(),
+       lifShadow_.get(), fapType, fapRevProperties_,
+       semTable(semShadow_, semKeyType::isemUsidEm16));
    porlet::Printer& p = *printer;
    DetailCells c;
    Srv6BlockRecords blocks(tcam);
+   Srv6NodeRecords nodes(isem);
    // The counter maps are mostly written in SID order: each read tries the
    // entry after the last one found before it looks the SID up.
    Srv6CounterHints hints;
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
-      setPrefixText(c.sid, key);
-      p.startDictEntry(c.sid);
-      c.behavior.setValue(e.behavior);
-      if (p.isText()) {
-         // The same three lines in one call.
-         c.flavors.setValue(srv6FlavorText(e.flavors));
-         p.addAttributes("SID: %s\n  Flavor: %s\n  Behavior: %s\n", c.sid, c.flavors, c.behavior);
-      } else {
-         p.addAttributes("SID: %s\n", c.sid);
-         printFlavors(p, e.flavors);
-         p.addAttributes("  Behavior: %s\n", c.behavior);
-      }
-      printTcam(p, c, blocks.find(srv6UsidBlock(key)));
-      printIsem(p, c, isem.find(srv6UsidNode(key)));
+      const Srv6EndpointUsidTcamEntry* tcamEntry = blocks.find(srv6UsidBlock(key));
+      const Srv6EndpointUsidIsemEntry* isemEntry = nodes.find(srv6UsidNode(key));
       // Found only with both counter tables there.
-      if (const auto soid = srv6CounterEntry(counterEngineStatus_.get(), srv6CountersTable_.get(),
-                                             sidToSoidMapConfig_.get(), key, &hints.soid)) {
+      const auto soid = srv6CounterEntry(counterEngineStatus_.get(), srv6CountersTable_.get(),
+                                         sidToSoidMapConfig_.get(), key, &hints.soid);
+      std::uint64_t packets = 0, bytes = 0;
+      if (soid) {
          const Srv6::EndpointCounters now =
              Krell::readByKey(srv6CountersTable_->current(), key, hints.current);
          const Srv6::EndpointCounters base =
              Krell::readByKey(srv6CountersTable_->baseline(), key, hints.baseline);
-         p.startSubmodel("counterInformation");
-         p.addAttributes(
-             "  Counter Details:\n"
-             "    Statistic Object ID: %u\n"
-             "    Packets: %" PRIu64
-             "\n"
-             "    Bytes: %" PRIu64 "\n",
-             porlet::Attr32Info("statObjId", soid->statObjId),
-             porlet::Attr64Info("totalPackets", above(now.packets, base.packets)),
-             porlet::Attr64Info("totalBytes", above(now.bytes, base.bytes)));
-         p.endSubmodel();
+         packets = above(now.packets, base.packets);
+         bytes = above(now.bytes, base.bytes);
+      }
+      if (p.isText()) {
+         // The structure calls write nothing in text: the section is all.
+         writeText(p, {key, e, tcamEntry, isemEntry, soid, packets, bytes});
+         continue;
+      }
+      setPrefixText(c.sid, key);
+      p.startDictEntry(c.sid);
+      c.behavior.setValue(e.behavior);
+      p.addAttributes("SID: %s\n", c.sid);
+      addSrv6FlavorsJson(p, e.flavors);
+      p.addAttributes("  Behavior: %s\n", c.behavior);
+      printTcam(p, c, tcamEntry);
+      printIsem(p, c, isemEntry);
+      if (soid) {
+         p.addSubmodelJson("counterInformation", porlet::Attr32Info("statObjId", soid->statObjId),
+                           porlet::Attr64Info("totalPackets", packets),
+                           porlet::Attr64Info("totalBytes", bytes));
       }
       p.endDictEntry();
    }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "Hardware/VelkTunnel/SemKeys.h"
@@ -43,12 +44,21 @@ BehaviorTexts behaviorTexts(std::uint8_t code) noexcept {
    }
 }
 
-// Bits 41 to 48 of the in-LIF's first data word; 0 without a LIF.
-std::uint8_t inLifProfile(const AradIhpLifTable* lifs, std::uint32_t lifIndex) {
-   if (!lifs || lifIndex >= VelkLifIndex::null) return 0;
-   const AradLifEntry entry = lifs->lifEntry(VelkLifIndex(lifIndex, srv6LifBank));
-   return static_cast<std::uint8_t>(entry.dword0() >> 41);
-}
+// Bits 41 to 48 of the in-LIF's first data word; 0 without a LIF. The bank's
+// place in the chunk is found once for all the reads of a walk.
+class InLifProfiles {
+public:
+   explicit InLifProfiles(const AradIhpLifTable* lifs) {
+      if (lifs) bank_.emplace(lifs->bank(srv6LifBank));
+   }
+   std::uint8_t operator()(std::uint32_t lifIndex) const noexcept {
+      if (!bank_ || lifIndex >= VelkLifIndex::null) return 0;
+      return static_cast<std::uint8_t>(bank_->lifEntry(lifIndex).dword0() >> 41);
+   }
+
+private:
+   std::optional<AradIhpLifTable::Bank> bank_;
+};
 
 }  // namespace
 
@@ -59,13 +69,6 @@ Zonet::Ip6Prefix srv6UsidBlock(const Zonet::Ip6Prefix& sid) {
 std::uint16_t srv6UsidNode(const Zonet::Ip6Prefix& sid) noexcept {
    const auto& b = sid.address().bytes();
    return static_cast<std::uint16_t>(b[4] << 8 | b[5]);
-}
-
-const Srv6EndpointUsidTcamEntry* Srv6BlockRecords::find(const Zonet::Ip6Prefix& block) {
-   if (at_ != map_.begin() && block < std::prev(at_)->first) return map_.find(block);
-   while (at_ != map_.end() && at_->first < block) ++at_;
-   if (at_ == map_.end() || at_->first != block) return nullptr;
-   return &at_->second;
 }
 
 void findSrv6EndpointInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
@@ -105,6 +108,7 @@ void findSrv6EndpointTcamInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
                               const FapRevProperties::PtrConst& fapRevProperties) {
    const Zonet::Ip6Prefix filter = singleSid ? srv6UsidBlock(sid) : Zonet::Ip6Prefix();
    const std::uint16_t bankMap = tcamGrantBankMap(grants, TcamDatabase::tunnelTermination);
+   const InLifProfiles inLifProfile(lifs);
    bool done = false;
    walkTcamEntries<TcamEntryType::srv6Usid>(
        bankMap, tcam, actions, TcamEntryTest::notV4, fapType,
@@ -123,7 +127,7 @@ void findSrv6EndpointTcamInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
           t.index = index;
           t.lifIndex = VelkLifIndex(lif.lif, lif.inLif.bank()).index();
           t.dipIndexType = action.dipIndexType;
-          t.inlifProfile = inLifProfile(lifs, t.lifIndex);
+          t.inlifProfile = inLifProfile(t.lifIndex);
           entries.add(e.prefix, t);
           done = singleSid;
        });
@@ -134,6 +138,7 @@ void findSrv6EndpointIsemInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
                               Srv6EndpointIsemMap& entries, const SemShadowTable::PtrConst& table,
                               const AradIhpLifTable* lifs) {
    const std::uint16_t wanted = srv6UsidNode(sid);
+   const InLifProfiles inLifProfile(lifs);
    semWalk<ISemKeyUsidEm16>(table, SemWalkOptions{},
                             [&](const ISemKeyUsidEm16& key, TolmAccel::FapId,
                                 const SemPayload& payload, const TolmAccel::Fapmask&) {
@@ -141,11 +146,27 @@ void findSrv6EndpointIsemInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
                                if (singleSid && node != wanted) return true;
                                Srv6EndpointUsidIsemEntry e(node);
                                e.lifIndex = semPayloadBasic(payload).result();
-                               e.inlifProfile = inLifProfile(lifs, e.lifIndex);
                                entries.add(node, e);
                                return !singleSid;
                             });
    entries.finish();
+   // In node order, which the table's walk is not: the LIFs of neighbouring
+   // nodes tend to be near each other.
+   entries.forEachValue(
+       [&](Srv6EndpointUsidIsemEntry& e) { e.inlifProfile = inLifProfile(e.lifIndex); });
+}
+
+Srv6EndpointSources gatherSrv6EndpointSources(
+    const Zonet::Ip6Prefix& sid, bool singleSid, const Krell::Oxa::OxaPdSrv6EndpointConfig* config,
+    const VelkTcam::GrantStatus* grants, const TunnelTerminationTcamTable* tcam,
+    const TunnelTerminationActionTable* actions, const AradIhpLifTable* lifs, Velk::FapType fapType,
+    const FapRevProperties::PtrConst& fapRevProperties, const SemShadowTable::PtrConst& isemTable) {
+   Srv6EndpointSources s;
+   findSrv6EndpointInfo(sid, singleSid, config, s.endpoints);
+   findSrv6EndpointTcamInfo(sid, singleSid, s.tcam, grants, tcam, actions, lifs, fapType,
+                            fapRevProperties);
+   findSrv6EndpointIsemInfo(sid, singleSid, s.isem, isemTable, lifs);
+   return s;
 }
 
 }  // namespace Hardware::VelkTunnel

@@ -8,8 +8,11 @@
 // A missing table or status gives no records.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,8 +43,12 @@ public:
    // Sorts by key; of records under one key the last added stays.
    void finish() {
       const auto byKey = [](const value_type& a, const value_type& b) { return a.first < b.first; };
-      if (!std::is_sorted(items_.begin(), items_.end(), byKey))
-         std::stable_sort(items_.begin(), items_.end(), byKey);
+      if (!std::is_sorted(items_.begin(), items_.end(), byKey)) {
+         if constexpr (std::is_same_v<K, std::uint16_t>)
+            sortByNode();
+         else
+            std::stable_sort(items_.begin(), items_.end(), byKey);
+      }
       std::size_t kept = 0;
       for (std::size_t i = 0; i < items_.size(); ++i) {
          if (i + 1 < items_.size() && items_[i + 1].first == items_[i].first) continue;
@@ -57,12 +64,50 @@ public:
                                        [](const value_type& a, const K& k) { return a.first < k; });
       return at == items_.end() || at->first != key ? nullptr : &at->second;
    }
+   // After finish: the same, trying the record of the last key found and the
+   // one after it before it searches. SIDs taken in order mostly ask for one
+   // of these.
+   const V* find(const K& key, const_iterator& hint) const {
+      if (hint != items_.end()) {
+         if (hint->first == key) return &hint->second;
+         const auto next = std::next(hint);
+         if (next != items_.end() && next->first == key) {
+            hint = next;
+            return &next->second;
+         }
+      }
+      const auto at = std::lower_bound(items_.begin(), items_.end(), key,
+                                       [](const value_type& a, const K& k) { return a.first < k; });
+      if (at == items_.end() || at->first != key) return nullptr;
+      hint = at;
+      return &at->second;
+   }
+   const_iterator hint() const noexcept { return items_.end(); }
+   // Sets each record's value fields; the keys stay.
+   template <class F>
+   void forEachValue(F f) {
+      for (value_type& item : items_) f(item.second);
+   }
    const_iterator begin() const noexcept { return items_.begin(); }
    const_iterator end() const noexcept { return items_.end(); }
    std::size_t size() const noexcept { return items_.size(); }
    bool empty() const noexcept { return items_.empty(); }
 
 private:
+   // Two stable counting passes, low byte then high byte: linear in the
+   // records, where a comparison sort of a walk in hash order is not.
+   void sortByNode() {
+      std::vector<value_type> other(items_.size());
+      for (const unsigned shift : {0u, 8u}) {
+         std::array<std::size_t, 257> at{};
+         for (const value_type& item : items_) ++at[((item.first >> shift) & 0xff) + 1];
+         for (std::size_t b = 1; b < at.size(); ++b) at[b] += at[b - 1];
+         for (value_type& item : items_)
+            other[at[(item.first >> shift) & 0xff]++] = std::move(item);
+         items_.swap(other);
+      }
+   }
+
    std::vector<value_type> items_;
 };
 
@@ -75,19 +120,42 @@ Zonet::Ip6Prefix srv6UsidBlock(const Zonet::Ip6Prefix& sid);
 // The SID's node id (CSID): address bytes 4 and 5, big-endian.
 std::uint16_t srv6UsidNode(const Zonet::Ip6Prefix& sid) noexcept;
 
-// The TCAM records of the blocks of SIDs taken in ascending order, found in
-// one pass over the records: ascending SIDs have non-decreasing blocks. A
-// block below the last one asked is looked up by search.
-class Srv6BlockRecords {
+// Finds records for keys asked in about ascending order (Srv6Records::find
+// with a hint of its own).
+template <class Map>
+class Srv6HintedRecords {
 public:
-   explicit Srv6BlockRecords(const Srv6EndpointTcamMap& map) : map_(map), at_(map.begin()) {}
-   // Null when the block has no record.
-   const Srv6EndpointUsidTcamEntry* find(const Zonet::Ip6Prefix& block);
+   explicit Srv6HintedRecords(const Map& map) : map_(map), hint_(map.hint()) {}
+   // Null when the key has no record.
+   template <class K>
+   auto find(const K& key) {
+      return map_.find(key, hint_);
+   }
 
 private:
-   const Srv6EndpointTcamMap& map_;
-   Srv6EndpointTcamMap::const_iterator at_;
+   const Map& map_;
+   typename Map::const_iterator hint_;
 };
+
+// The TCAM records of the SIDs' blocks and the exact-match records of their
+// node ids.
+using Srv6BlockRecords = Srv6HintedRecords<Srv6EndpointTcamMap>;
+using Srv6NodeRecords = Srv6HintedRecords<Srv6EndpointIsemMap>;
+
+// The records of the three sources for one call of a view.
+struct Srv6EndpointSources {
+   Srv6EndpointMap endpoints;
+   Srv6EndpointTcamMap tcam;
+   Srv6EndpointIsemMap isem;
+};
+
+// The three finders below, in order, on what they read; isemTable is the
+// exact-match table of key type 26.
+Srv6EndpointSources gatherSrv6EndpointSources(
+    const Zonet::Ip6Prefix& sid, bool singleSid, const Krell::Oxa::OxaPdSrv6EndpointConfig* config,
+    const VelkTcam::GrantStatus* grants, const TunnelTerminationTcamTable* tcam,
+    const TunnelTerminationActionTable* actions, const AradIhpLifTable* lifs, Velk::FapType fapType,
+    const FapRevProperties::PtrConst& fapRevProperties, const SemShadowTable::PtrConst& isemTable);
 
 // The SID table of the endpoint configuration, with the behaviour and FEC or
 // VRF texts of each SID. Corruption: an inconsistent first entry leaves the

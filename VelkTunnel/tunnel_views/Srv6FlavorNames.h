@@ -42,19 +42,25 @@ inline const std::string& srv6FlavorText(Srv6::EndBehaviorFlavors flavors) {
    return texts[flavors.value() & 0x1f];
 }
 
-// The set flavours as JSON members, key: true, in one printer call (a view
-// of many SIDs spends its time in the calls); none, no call.
+// The submodel "flavors" with the set flavours as members, key: true, in one
+// printer call (a view of many SIDs spends its time in the calls): its text
+// is made once for each set.
 inline void addSrv6FlavorsJson(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
-   std::array<const char*, std::size(srv6FlavorNames)> keys{};
-   int n = 0;
-   for (const Srv6FlavorName& f : srv6FlavorNames) {
-      if (flavors.has(f.bit)) keys[static_cast<std::size_t>(n++)] = f.key;
-   }
-   if (n == 0) return;
-   for (std::size_t i = static_cast<std::size_t>(n); i < keys.size(); ++i) keys[i] = "";
-   p.addAttributesJson(n, porlet::BoolAttrInfo(keys[0], true), porlet::BoolAttrInfo(keys[1], true),
-                       porlet::BoolAttrInfo(keys[2], true), porlet::BoolAttrInfo(keys[3], true),
-                       porlet::BoolAttrInfo(keys[4], true));
+   static const std::array<std::string, 32> texts = [] {
+      std::array<std::string, 32> t;
+      for (unsigned set = 0; set < t.size(); ++set) {
+         t[set] = "\"flavors\":{";
+         const char* comma = "";
+         for (const Srv6FlavorName& f : srv6FlavorNames) {
+            if (!(set & f.bit)) continue;
+            t[set] = t[set] + comma + "\"" + f.key + "\":true";
+            comma = ",";
+         }
+         t[set] += "}";
+      }
+      return t;
+   }();
+   p.addJsonMembers(texts[flavors.value() & 0x1f]);
 }
 
 }  // namespace Hardware::VelkTunnel

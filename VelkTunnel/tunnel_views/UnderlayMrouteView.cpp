@@ -130,7 +130,8 @@ void CliHelper::underlayMrouteV6Header(porlet::Printer* printer) const {
 // A text row goes out as one frill of the bytes its attribute format and its
 // frills write: the list calls write nothing in text, and the tables run to
 // tens of thousands of rows. In JSON the attributes are made once and refilled
-// for every row: their texts keep their storage from row to row.
+// for every row: their texts keep their storage from row to row, and each
+// row goes out in one call.
 void CliHelper::underlayMrouteV4Table(porlet::Printer* printer) const {
    const VxlanUnderlayMrouteEntries routes = underlayMrouteV4HwEntries();
    porlet::Printer& p = *printer;
@@ -153,9 +154,7 @@ void CliHelper::underlayMrouteV4Table(porlet::Printer* printer) const {
          destination.setValue(e.dip);
          vlanId.setValue(e.vlanId);
          lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
-         p.startListEntry();
-         p.addAttributes("%15s %15s %10d %10d\n", source, destination, vlanId, lifIndex);
-         p.endListEntry();
+         p.addListEntryJson(source, destination, vlanId, lifIndex);
       }
    }
    p.endList();
@@ -182,10 +181,7 @@ void CliHelper::underlayMrouteV6Table(porlet::Printer* printer) const {
       for (const VxlanUnderlayMrouteEntry& e : routes.entry()) {
          destination.setValue(e.dip);
          lifIndex.setValue(static_cast<std::int32_t>(e.lifIndex));
-         p.startListEntry();
-         p.addAttributes("%43s ", destination);
-         p.addAttributes("%10d\n", lifIndex);
-         p.endListEntry();
+         p.addListEntryJson(destination, lifIndex);
       }
    }
    p.endList();

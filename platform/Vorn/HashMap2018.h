@@ -5,10 +5,12 @@
 //
 // Layout. Entries sit in insertion order in chunks of doubling size that are
 // never reallocated, so a walk reads memory in sequence and a reference to a
-// value survives later insertions. An erased entry leaves an empty slot that
-// walks skip; once empty slots outnumber entries, the next insertion of a new
-// key packs the entries (the one step that moves values and invalidates
-// references and iterators). The index is open-addressed with linear probing
+// value survives later insertions. A slot is the entry alone, with no flag of
+// its own beside it (which would pad a 32-byte entry to 40): an erased entry,
+// its value moved out, stays behind as a hole marked in a bitmap that walks
+// skip. Once holes outnumber entries, the next insertion of a new key packs
+// the entries (the one step that moves values and invalidates references and
+// iterators). The index is open-addressed with linear probing
 // over the entries' positions; each bucket keeps the high half of its key's
 // mixed hash, so most probes compare no key and erasure can shift buckets
 // back without hashing again.
@@ -33,7 +35,9 @@ public:
    using value_type = std::pair<const K, V>;
 
 private:
-   using Slot = std::optional<value_type>;
+   using Slot = value_type;
+   // One bit per slot, set for a hole; empty while there is none.
+   using Holes = std::vector<std::uint64_t>;
    // Reserved to its full size when made, so it never reallocates.
    using Chunk = std::vector<Slot>;
    using Chunks = std::vector<Chunk>;
@@ -53,12 +57,14 @@ private:
       Iter() = default;
       // iterator to const_iterator; a template, so the copy constructor stays implicit.
       template <bool C, std::enable_if_t<Const && !C, int> = 0>
-      Iter(const Iter<C>& o) noexcept : chunks_(o.chunks_), chunk_(o.chunk_), slot_(o.slot_) {}
+      Iter(const Iter<C>& o) noexcept
+          : chunks_(o.chunks_), holes_(o.holes_), chunk_(o.chunk_), pos_(o.pos_), slot_(o.slot_) {}
 
-      reference operator*() const { return **slot_; }
-      pointer operator->() const { return &**slot_; }
+      reference operator*() const { return *slot_; }
+      pointer operator->() const { return slot_; }
       Iter& operator++() {
          ++slot_;
+         ++pos_;
          settle();
          return *this;
       }
@@ -74,8 +80,9 @@ private:
       template <bool>
       friend class Iter;
 
-      Iter(ChunksT* chunks, std::size_t chunk, SlotT* slot) noexcept
-          : chunks_(chunks), chunk_(chunk), slot_(slot) {}
+      Iter(ChunksT* chunks, const Holes* holes, std::size_t chunk, std::size_t pos,
+           SlotT* slot) noexcept
+          : chunks_(chunks), holes_(holes), chunk_(chunk), pos_(pos), slot_(slot) {}
 
       // Moves onto the first entry at or after slot_; the end is a null slot.
       void settle() noexcept {
@@ -83,16 +90,19 @@ private:
             auto& chunk = (*chunks_)[chunk_];
             if (slot_ == chunk.data() + chunk.size()) {
                slot_ = ++chunk_ < chunks_->size() ? (*chunks_)[chunk_].data() : nullptr;
-            } else if (slot_->has_value()) {
+            } else if (!isHole(*holes_, pos_)) {
                return;
             } else {
                ++slot_;
+               ++pos_;
             }
          }
       }
 
       ChunksT* chunks_ = nullptr;
+      const Holes* holes_ = nullptr;
       std::size_t chunk_ = 0;
+      std::size_t pos_ = 0;  // the slot's position in insertion order
       SlotT* slot_ = nullptr;
    };
 
@@ -114,6 +124,7 @@ public:
    }
    HashMap2018(HashMap2018&& o) noexcept
        : chunks_(std::move(o.chunks_)),
+         holes_(std::move(o.holes_)),
          buckets_(std::move(o.buckets_)),
          shift_(o.shift_),
          used_(o.used_),
@@ -126,6 +137,7 @@ public:
    HashMap2018& operator=(HashMap2018&& o) noexcept {
       if (this != &o) {
          chunks_ = std::move(o.chunks_);
+         holes_ = std::move(o.holes_);
          buckets_ = std::move(o.buckets_);
          shift_ = o.shift_;
          used_ = o.used_;
@@ -142,29 +154,29 @@ public:
    bool empty() const noexcept { return live_ == 0; }
    std::uint32_t version() const noexcept { return version_; }
 
-   iterator begin() noexcept { return at<iterator>(chunks_); }
+   iterator begin() noexcept { return at<iterator>(chunks_, holes_); }
    iterator end() noexcept { return {}; }
-   const_iterator begin() const noexcept { return at<const_iterator>(chunks_); }
+   const_iterator begin() const noexcept { return at<const_iterator>(chunks_, holes_); }
    const_iterator end() const noexcept { return {}; }
 
    iterator find(const K& k) {
       const std::size_t b = bucketOf(k);
-      return b == npos ? end() : at<iterator>(chunks_, buckets_[b].pos);
+      return b == npos ? end() : at<iterator>(chunks_, holes_, buckets_[b].pos);
    }
    const_iterator find(const K& k) const {
       const std::size_t b = bucketOf(k);
-      return b == npos ? end() : at<const_iterator>(chunks_, buckets_[b].pos);
+      return b == npos ? end() : at<const_iterator>(chunks_, holes_, buckets_[b].pos);
    }
    bool contains(const K& k) const { return bucketOf(k) != npos; }
 
    // Pointer to the stored value, null when absent.
    V* get(const K& k) {
       const std::size_t b = bucketOf(k);
-      return b == npos ? nullptr : &slot(buckets_[b].pos)->second;
+      return b == npos ? nullptr : &slot(buckets_[b].pos).second;
    }
    const V* get(const K& k) const {
       const std::size_t b = bucketOf(k);
-      return b == npos ? nullptr : &slot(buckets_[b].pos)->second;
+      return b == npos ? nullptr : &slot(buckets_[b].pos).second;
    }
 
    // Adds the pair, or replaces the value in place when the key is present.
@@ -172,7 +184,7 @@ public:
       bump();
       const Probe p = probe(k);
       if (p.found) {
-         V& stored = slot(buckets_[p.bucket].pos)->second;
+         V& stored = slot(buckets_[p.bucket].pos).second;
          stored = std::move(v);
          return stored;
       }
@@ -190,12 +202,13 @@ public:
       const std::size_t b = bucketOf(k);
       if (b == npos) return std::nullopt;
       bump();
-      Slot& s = slot(buckets_[b].pos);
+      const std::uint32_t pos = buckets_[b].pos;
       unlink(b);
-      std::optional<V> out(std::move(s->second));
-      s.reset();
+      std::optional<V> out(std::move(slot(pos).second));
+      markHole(pos);
       if (--live_ == 0) {
          chunks_.clear();
+         holes_.clear();
          used_ = 0;
       }
       return out;
@@ -231,11 +244,19 @@ private:
       return static_cast<std::size_t>(std::bit_width((pos >> firstChunkBits) + 1)) - 1;
    }
 
+   static bool isHole(const Holes& holes, std::size_t pos) noexcept {
+      return pos / 64 < holes.size() && (holes[pos / 64] >> (pos % 64) & 1) != 0;
+   }
+   void markHole(std::size_t pos) {
+      if (pos / 64 >= holes_.size()) holes_.resize(pos / 64 + 1);
+      holes_[pos / 64] |= std::uint64_t{1} << (pos % 64);
+   }
+
    template <class It, class C>
-   static It at(C& chunks, std::size_t pos = 0) noexcept {
+   static It at(C& chunks, const Holes& holes, std::size_t pos = 0) noexcept {
       if (chunks.empty()) return {};
       const std::size_t c = chunkOf(pos);
-      It i(&chunks, c, chunks[c].data() + (pos - chunkStart(c)));
+      It i(&chunks, &holes, c, pos, chunks[c].data() + (pos - chunkStart(c)));
       i.settle();
       return i;
    }
@@ -265,7 +286,7 @@ private:
       for (std::size_t i = home(tag);; i = (i + 1) & mask()) {
          const Bucket& b = buckets_[i];
          if (b.pos == noEntry) return {i, tag, false};
-         if (b.tag == tag && eq_(slot(b.pos)->first, k)) return {i, tag, true};
+         if (b.tag == tag && eq_(slot(b.pos).first, k)) return {i, tag, true};
       }
    }
    std::size_t bucketOf(const K& k) const {
@@ -280,11 +301,11 @@ private:
       if (used_ == chunkStart(chunks_.size())) {
          chunks_.emplace_back().reserve(std::size_t{1} << (firstChunkBits + chunks_.size()));
       }
-      Slot& s = chunks_.back().emplace_back(std::in_place, k, std::move(v));
+      Slot& s = chunks_.back().emplace_back(k, std::move(v));
       place(static_cast<std::uint32_t>(used_), tag);
       ++used_;
       ++live_;
-      return s->second;
+      return s.second;
    }
 
    void place(std::uint32_t pos, std::uint32_t tag) noexcept {
@@ -312,16 +333,20 @@ private:
       std::size_t size = buckets_.empty() ? minBuckets : buckets_.size();
       while (n * 4 > size * 3) size *= 2;
       if (size == buckets_.size()) return;
-      buckets_.assign(size, Bucket{});
+      const std::vector<Bucket> old = std::exchange(buckets_, std::vector<Bucket>(size));
       shift_ = 32 - static_cast<unsigned>(std::countr_zero(size));
-      reindex();
+      // The buckets hold every entry with its tag: they move over in the old
+      // index's order, each near twice its old place, so both indexes are
+      // walked in sequence and no key is hashed or read again.
+      for (const Bucket& b : old) {
+         if (b.pos != noEntry) place(b.pos, b.tag);
+      }
    }
 
    void reindex() noexcept {
       for (Bucket& b : buckets_) b = {};
       for (std::size_t pos = 0; pos < used_; ++pos) {
-         const Slot& s = slot(pos);
-         if (s) place(static_cast<std::uint32_t>(pos), tagOf(s->first));
+         if (!isHole(holes_, pos)) place(static_cast<std::uint32_t>(pos), tagOf(slot(pos).first));
       }
    }
 
@@ -329,9 +354,10 @@ private:
    void pack() {
       Chunks packed;
       std::size_t n = 0;
+      std::size_t pos = 0;
       for (Chunk& chunk : chunks_) {
          for (Slot& s : chunk) {
-            if (!s) continue;
+            if (isHole(holes_, pos++)) continue;
             if (n == chunkStart(packed.size())) {
                packed.emplace_back().reserve(std::size_t{1} << (firstChunkBits + packed.size()));
             }
@@ -340,12 +366,14 @@ private:
          }
       }
       chunks_ = std::move(packed);
+      holes_.clear();
       used_ = n;
       reindex();
    }
 
    void reset() noexcept {
       chunks_.clear();
+      holes_.clear();
       buckets_.clear();
       shift_ = 0;
       used_ = 0;
@@ -355,6 +383,7 @@ private:
    void bump() noexcept { version_ = (version_ + 1) & versionMask; }
 
    Chunks chunks_;
+   Holes holes_;
    std::vector<Bucket> buckets_;
    unsigned shift_ = 0;    // 32 less the index's size in bits
    std::size_t used_ = 0;  // slots taken in the chunks, empty ones included

@@ -1,6 +1,7 @@
 #include "Zonet/Ip6Addr.h"
 
 #include <algorithm>
+#include <bit>
 #include <ostream>
 #include <vector>
 
@@ -134,9 +135,9 @@ std::size_t Ip6Addr::writeText(char* out) const noexcept {
       }
       if (at != out && at[-1] != ':') *at++ = ':';
       const std::uint16_t g = groups[i];
-      int shift = 12;
-      while (shift > 0 && !((g >> shift) & 0xf)) shift -= 4;
-      for (; shift >= 0; shift -= 4) *at++ = hex[(g >> shift) & 0xf];
+      // Its digits without leading zeros, counted from its bit width.
+      const int digits = g == 0 ? 1 : (std::bit_width(g) + 3) / 4;
+      for (int d = digits - 1; d >= 0; --d) *at++ = hex[(g >> (4 * d)) & 0xf];
    }
    return static_cast<std::size_t>(at - out);
 }

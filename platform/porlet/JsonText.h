@@ -3,6 +3,7 @@
 // a position the caller has reserved room for and return the end.
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -35,13 +36,51 @@ inline constexpr char digitPairs[] =
 char* writeStringTail(char* at, std::string_view rest);
 }  // namespace detail
 
+namespace detail {
+inline constexpr std::uint64_t ones = 0x0101010101010101u;
+inline constexpr std::uint64_t highs = 0x8080808080808080u;
+// True when one of the eight bytes of w needs care: below 0x20, from 0x80 on,
+// '"' or '\'. A byte equal to c is a zero byte of w ^ (c * ones).
+constexpr bool anyNeedsCare(std::uint64_t w) noexcept {
+   const std::uint64_t quote = w ^ ('"' * ones), backslash = w ^ ('\\' * ones);
+   const std::uint64_t below = (w - 0x20 * ones) | (quote - ones) | (backslash - ones);
+   return ((below & ~w) | w) & highs;
+}
+// The same test on the n bytes (4 to 8) at s, read as their first and last
+// four; copied to at when none needs care.
+inline bool copiedPlain(char* at, const char* s, std::size_t n) noexcept {
+   std::uint32_t head, tail;
+   std::memcpy(&head, s, 4);
+   std::memcpy(&tail, s + n - 4, 4);
+   if (anyNeedsCare(std::uint64_t{tail} << 32 | head)) return false;
+   std::memcpy(at, &head, 4);
+   std::memcpy(at + n - 4, &tail, 4);
+   return true;
+}
+}  // namespace detail
+
 // A JSON string: quotes, RFC 8259 escapes for '"', '\' and every control
 // character; bytes that are not well-formed UTF-8 become U+FFFD, so the
 // document stays valid whatever the text holds.
-inline char* writeStringAt(char* at, std::string_view text) {
+[[gnu::always_inline]] inline char* writeStringAt(char* at, std::string_view text) {
    *at++ = '"';
    std::size_t i = 0;
    const std::size_t size = text.size();
+   // Eight bytes at a time while none of them needs care: the room asked for
+   // (maxStringLength) holds them.
+   for (; i + 8 <= size; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, text.data() + i, 8);
+      if (detail::anyNeedsCare(w)) break;
+      std::memcpy(at + i, &w, 8);
+   }
+   // The rest, four to eight bytes, as two overlapping reads; it may reach
+   // back over bytes already copied, which it copies again unchanged.
+   if (size >= 4 && i < size) {
+      const std::size_t from = size - i >= 4 ? i : size - 4;
+      const std::size_t n = size - from;
+      if (n <= 8 && detail::copiedPlain(at + from, text.data() + from, n)) i = size;
+   }
    while (i < size && !detail::needsCare[static_cast<unsigned char>(text[i])]) {
       at[i] = text[i];
       ++i;
@@ -51,13 +90,17 @@ inline char* writeStringAt(char* at, std::string_view text) {
    return at;
 }
 
+// From the bit width, then one comparison: no division per digit.
 inline std::size_t decimalDigits(std::uint64_t value) {
-   std::size_t n = 1;
-   while (value >= 10000) {
-      value /= 10000;
-      n += 4;
-   }
-   return n + (value >= 10) + (value >= 100) + (value >= 1000);
+   static constexpr auto powers = [] {
+      std::array<std::uint64_t, 20> p{};
+      p[0] = 1;
+      for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+      return p;
+   }();
+   const std::uint64_t x = value | 1;
+   const auto t = static_cast<std::size_t>((std::bit_width(x) * 1233) >> 12);
+   return t + 1 - (x < powers[t] ? 1 : 0);
 }
 
 inline char* writeNumberAt(char* at, std::uint64_t value) {

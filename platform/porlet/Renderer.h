@@ -101,8 +101,74 @@ public:
       }
       afterCall();
    }
+   // JSON only: one list entry holding the attributes, as startListEntry,
+   // addAttributes and endListEntry write it.
+   template <class... Attr>
+   void addListEntryJson(const Attr&... attrs) {
+      buffer_->checkInterrupt();
+      if (isJson()) {
+         writeMember({}, 1, [](char* at) {
+            *at = '{';
+            return at + 1;
+         });
+         open_.push_back('}');
+         first_ = true;
+         (member(attrs), ...);
+         buffer_->put('}');
+         open_.pop_back();
+         first_ = false;
+      }
+      afterCall();
+   }
+   // JSON only: the submodel under key holding the attributes, as
+   // startSubmodel, addAttributesJson and endSubmodel write it.
+   template <class... Attr>
+   void addSubmodelJson(std::string_view key, const Attr&... attrs) {
+      buffer_->checkInterrupt();
+      if (isJson()) {
+         writeMember(key, 1, [](char* at) {
+            *at = '{';
+            return at + 1;
+         });
+         open_.push_back('}');
+         first_ = true;
+         (member(attrs), ...);
+         buffer_->put('}');
+         open_.pop_back();
+         first_ = false;
+      }
+      afterCall();
+   }
+   // JSON only: members already in JSON form, "key":value joined by commas,
+   // written inside the open object where addAttributes would write its
+   // members. For members a view prepares once and writes many times.
+   void addJsonMembers(std::string_view members) {
+      buffer_->checkInterrupt();
+      if (isJson() && !members.empty()) {
+         if (open_.empty()) [[unlikely]]
+            openDocument();
+         char* const first = buffer_->reserve(members.size() + 1);
+         char* at = first;
+         if (!first_) *at++ = ',';
+         first_ = false;
+         members.copy(at, members.size());
+         buffer_->commit(static_cast<std::size_t>(at - first) + members.size());
+      }
+      afterCall();
+   }
    // Decoration, text only.
    void addFrills(const char* format, ...) __attribute__((format(printf, 2, 3)));
+   // Text only, as one frill: the bytes write(at) puts at `at`, at most room of
+   // them, returning their end. For rows whose bytes a view writes itself.
+   template <class Write>
+   void addTextFrill(std::size_t room, Write write) {
+      buffer_->checkInterrupt();
+      if (isText()) {
+         char* const first = buffer_->reserve(room);
+         buffer_->commit(static_cast<std::size_t>(write(first) - first));
+      }
+      afterCall();
+   }
 
    // JSON pieces for views that write their own punctuation. A shared
    // first-element state puts a comma before every element of an object or

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -191,6 +192,53 @@ TEST(PorletPrinter, CountedAttributesAndJsonOnlyAttributes) {
              "\"numProgrammedMembers\":2,\"teVrf\":65535,\"teVrf\":65535}}\n");
 }
 
+// The one-call forms write what the calls they stand for write: a list entry
+// of attributes and prepared members in JSON, a row written in place in text.
+TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
+   porlet::StringAttrInfo name("name", "Et1");
+   porlet::IntAttrInfo vlan("vlan", -1);
+   const auto row = [](char* at) {
+      std::memcpy(at, "Et1 -1\n", 7);
+      return at + 7;
+   };
+   auto run = [&](OutputFormat format, bool oneCall) {
+      Capture out;
+      {
+         porlet::Printer p(out.fd(), format);
+         p.start();
+         for (const bool inList : {false, true, true}) {
+            if (inList) p.startList("rows");
+            if (oneCall) {
+               p.addListEntryJson(name, vlan);
+               p.addTextFrill(7, row);
+            } else {
+               p.startListEntry();
+               p.addAttributes("%s %d\n", name, vlan);
+               p.endListEntry();
+            }
+            if (inList) p.endList();
+         }
+         if (oneCall) {
+            p.addJsonMembers(R"("t":true,"f":false)");
+            p.addSubmodelJson("sub", vlan, name);
+         } else {
+            p.addAttributesJson(porlet::BoolAttrInfo("t", true), porlet::BoolAttrInfo("f", false));
+            p.startSubmodel("sub");
+            p.addAttributesJson(vlan, name);
+            p.endSubmodel();
+         }
+         p.end();
+      }
+      return out.text();
+   };
+   for (const OutputFormat format : {OutputFormat::formatText, OutputFormat::formatJson})
+      EXPECT_EQ(run(format, true), run(format, false)) << static_cast<int>(format);
+   EXPECT_EQ(run(OutputFormat::formatJson, true),
+             "{\"\":{\"name\":\"Et1\",\"vlan\":-1},\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],"
+             "\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],\"t\":true,\"f\":false,\"sub\":{\"vlan\":-"
+             "1,\"name\":\"Et1\"}}\n");
+}
+
 // A close call of the wrong kind closes the innermost container, so a view
 // that closes a dictionary entry with endDict still gives well-formed JSON,
 // and end() closes whatever is left open.
@@ -276,6 +324,36 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"truncated", "x\xe2\x82", "x" + fffd + fffd},
                     EscapeCase{"aboveMax", "\xf4\x90\x80\x80", fffd + fffd + fffd + fffd}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.label); });
+
+// Plain text is copied eight bytes at a time: a byte needing care must be
+// caught wherever it falls in or after such a run, and at any length.
+TEST(PorletEscapeRuns, EveryPlaceOfAByteNeedingCare) {
+   struct Care {
+      std::string raw, decoded;
+   };
+   const std::vector<Care> cares = {
+       {"\"", "\""}, {"\\", "\\"},     {"\x01", "\x01"}, {"\x1f", "\x1f"},
+       {" ", " "},   {"\x7f", "\x7f"}, {"\x80", fffd},   {"\xc3\xa9", "\xc3\xa9"}};
+   for (std::size_t length = 0; length <= 20; ++length) {
+      std::string plain;
+      for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('a' + i);
+      for (std::size_t at = 0; at <= length; ++at) {
+         for (const Care& care : cares) {
+            const std::string raw = std::string(plain).insert(at, care.raw);
+            const std::string decoded = std::string(plain).insert(at, care.decoded);
+            Capture out;
+            {
+               porlet::Printer p(out.fd(), OutputFormat::formatJson);
+               p.addAttributes("%s", porlet::StringAttrInfo("v", raw));
+               p.end();
+            }
+            json doc;
+            ASSERT_NO_THROW(doc = json::parse(out.text())) << out.text();
+            EXPECT_EQ(doc.at("v"), decoded) << "length " << length << " at " << at;
+         }
+      }
+   }
+}
 
 // Numbers are written by our own digit writer: every length and both ends
 // of each type must read back as the same value.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -271,6 +272,32 @@ TEST(VornHashMap2018, CopiesCountTheirInsertions) {
    moved = std::move(assigned);
    EXPECT_EQ(moved.version(), 5u);
    EXPECT_EQ(items(moved), (Items{{3, "3"}, {2, "2"}, {1, "one"}}));
+}
+
+TEST(VornHashMap2018, ErasingGivesUpTheValueAndWalksStepOverIt) {
+   // The value leaves with the erasure, though its place stays behind until
+   // the entries are packed.
+   Vorn::HashMap2018<int, std::shared_ptr<int>> m;
+   for (int k = 0; k < 70; ++k) m.insertOrAssign(k, std::make_shared<int>(k));
+   const std::weak_ptr<int> watched = *m.get(65);
+   {
+      const std::shared_ptr<int> removed = m.erase(65).value_or(nullptr);
+      ASSERT_TRUE(removed);
+      EXPECT_EQ(*removed, 65);
+   }
+   EXPECT_TRUE(watched.expired());
+
+   // An iterator standing before erased entries (among them the first, and
+   // the last of a chunk and the first of the next: 55 and 56) skips them;
+   // lookups no longer find them.
+   auto it = m.find(50);
+   for (int k : {0, 52, 55, 56, 69}) m.erase(k);
+   std::vector<int> rest;
+   for (; it != m.end(); ++it) rest.push_back(it->first);
+   EXPECT_EQ(rest, (std::vector<int>{50, 51, 53, 54, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68}));
+   EXPECT_EQ(m.begin()->first, 1);
+   for (int k : {0, 52, 55, 56, 65, 69}) EXPECT_EQ(m.get(k), nullptr) << k;
+   EXPECT_EQ(m.size(), 64u);
 }
 
 TEST(VornRbTreeMap, IteratesInKeyOrder) {

@@ -200,6 +200,30 @@ TEST(Srv6EndpointSources, BlockRecordsAreFoundInAnyOrder) {
    }
 }
 
+// Node ids are put in order by their bytes, low then high: both must count,
+// and of one node's records the last added stays.
+TEST(Srv6EndpointSources, NodeRecordsSortedLastAddedStays) {
+   Srv6EndpointIsemMap isem;
+   const std::pair<std::uint16_t, std::uint32_t> added[] = {
+       {0x0201, 1}, {0x0102, 2}, {0xff00, 3}, {0x00ff, 4}, {0x0102, 5}, {0x0000, 6}, {0x0201, 7}};
+   for (const auto& [node, lif] : added) {
+      Srv6EndpointUsidIsemEntry e(node);
+      e.lifIndex = lif;
+      isem.add(node, e);
+   }
+   isem.finish();
+   std::ostringstream got;
+   for (const auto& [node, e] : isem) got << std::hex << node << ":" << e.lifIndex << ";";
+   EXPECT_EQ(got.str(), "0:6;ff:4;102:5;201:7;ff00:3;");
+   Srv6NodeRecords nodes(isem);
+   const std::uint16_t asked[] = {0x00ff, 0x00ff, 0x0102, 0x0103, 0xff00, 0x0000, 0x0201, 0xffff};
+   const std::uint32_t want[] = {4, 4, 5, 0, 3, 6, 7, 0};
+   for (std::size_t i = 0; i < std::size(asked); ++i) {
+      const Srv6EndpointUsidIsemEntry* r = nodes.find(asked[i]);
+      EXPECT_EQ(r ? r->lifIndex : 0u, want[i]) << asked[i];
+   }
+}
+
 TEST(Srv6EndpointSources, MissingTablesGiveNoRecords) {
    Srv6EndpointMap endpoints;
    Srv6EndpointTcamMap tcam;
