@@ -55,6 +55,12 @@ demo: build
 	$(VELK_SHOW) --format json showLabelSharingIsem showShadow 1
 	$(VELK_SHOW) fapIsKite 1
 	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingIsem showShadow all
+	$(VELK_SHOW) showLabelSharingLifShadow showSubInterface all
+	$(VELK_SHOW) --format json showLabelSharingLifShadow showSubInterface all
+	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingLifShadow showPort all
+	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingLifShadow showSubInterface 0,1
+	$(VELK_SHOW) --state examples/jericho2-lab.json showLabelSharingLifShadow showVlanInterface all
+	$(VELK_SHOW) --state examples/jericho2-lab.json --format json showLabelSharingLifShadow showPort all
 	$(VELK_SHOW) subIntfMapping 0
 	$(VELK_SHOW) --format json subIntfMapping 1
 	$(VELK_SHOW) subIntfMapping 2

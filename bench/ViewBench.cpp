@@ -9,6 +9,7 @@
 #include "Gantry/PosixShmManager.h"
 #include "Pindle/Inspect.h"
 #include "Ratio.h"
+#include "VelkTcam/TcamDbStatusInterface.h"
 #include "support/CliHelperFixture.h"
 
 namespace velkbench {
@@ -88,6 +89,11 @@ std::string differs(const ViewBenchSpec& spec, const ViewCall& view,
 Unit viewUnit(const ViewCall& view, const velklab::LabSpec& lab, Agent::OutputFormat format) {
    return [view, lab, format, entity = CliHelper::Ptr()]() mutable {
       if (!entity) entity = labEntity(publishedLab(lab), devNull());
+      // The TCAM database interface is the process's, set by the last doInit:
+      // point it back at this entity's system, as one host would have it.
+      auto& tcamDb = VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface();
+      tcamDb.hwVelkStatusIs(entity->velkSystemStatus());
+      tcamDb.pmfInfoIs(entity->pmfInfo());
       view(*entity, format);
    };
 }
@@ -149,6 +155,11 @@ CliHelper::Ptr labEntity(const velklab::PublishedLab& published, int fd) {
    p.evecStatus = published.lab().evecStatus;
    p.evecMapping = published.lab().evecMapping;
    p.evpnStatus = published.lab().evpnStatus;
+   p.tcamSharingConfigInLif = published.lab().tcamSharingConfigInLif;
+   p.inLifFeatureRequestInputDir = published.lab().inLifFeatureRequestInputDir;
+   p.pmfInfo = published.lab().pmfInfo;
+   // The host's parser of InLIF data words.
+   p.inLifParser = Hardware::VelkTunnel::LabelSharing::InLifParser::inLifParser();
    p.outputFileDescriptor = fd;
    auto entity = p.create();
    if (!entity->doInit()) throw std::runtime_error("doInit failed on /" + published.name());

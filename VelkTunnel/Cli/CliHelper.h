@@ -493,6 +493,12 @@ class CliHelper : public Pindle::Node {
    // formats print and read nothing.
    void showLabelSharingIsem(LabelSharing::CommandVariant variant, Agent::OutputFormat format,
                              const TolmAccel::Fapmask& fapMask);
+   // label_sharing/LifShadowView.cpp
+   // The InLIF entries of the label-sharing interfaces of the variant's kind
+   // on the FAPs of fapMask (empty: every FAP), as text (1) or JSON (2);
+   // other formats print nothing.
+   void showLabelSharingLifShadow(LabelSharing::LifShadowCommandVariant variant,
+                                  Agent::OutputFormat format, const TolmAccel::Fapmask& fapMask);
    // tunnel_views/GreTunnelTcamView.cpp
    // The valid GRE entries of the grant of database 70, one text row each in
    // walk order, after filling the VRF name maps; no grant: the empty text

@@ -14,6 +14,8 @@
 #include "VelkTunnel/Cli/EvpnMplsDecapEnums.h"
 #include "VelkTunnel/Cli/EvpnMplsEncapEntry.h"
 #include "VelkTunnel/Cli/FapIsemEntries.h"
+#include "VelkTunnel/Cli/InLifAdditionalData.h"
+#include "VelkTunnel/Cli/InLifFeatureRequests.h"
 #include "VelkTunnel/Cli/InLifField.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/MemberHandlers.h"
@@ -252,6 +254,7 @@ constexpr Pindle::MemberRecord members[] = {
     VELK_METHOD(207, showLabelSharingPpmcL2Shadow, "outputFormat"),
     VELK_METHOD(208, pwxHeader, "pweFeature"),
     VELK_METHOD(202, showLabelSharingIsem, "variant", "outputFormat", "fapmask"),
+    VELK_METHOD(206, showLabelSharingLifShadow, "variant", "outputFormat", "fapmask"),
     VELK_METHOD(203, allLabelSharingRequests),
     VELK_METHOD(204, fapIsKite, "fapId"),
     VELK_METHOD(205, initAllIsemEntriesFromShadow),
@@ -369,11 +372,11 @@ constexpr const Pindle::TypeDescriptor* types[cliTypeCount] = {
     &LabelSharing::fapRequestsType,
     &LabelSharing::requestsType,
     &LabelSharing::inLifFieldType,
-    nullptr,  // 22 InLifAdditionalData
+    &LabelSharing::inLifAdditionalDataType,
     &LabelSharing::inLifParserType,
-    nullptr,  // 24 IntfFeatureSet
-    nullptr,  // 25 InLifFeatureRequestIntfSet
-    nullptr,  // 26 InLifFeatureRequestPerTcamId
+    &LabelSharing::intfFeatureSetType,
+    &LabelSharing::inLifFeatureRequestIntfSetType,
+    &LabelSharing::inLifFeatureRequestPerTcamIdType,
     &cliHelperType,
 };
 

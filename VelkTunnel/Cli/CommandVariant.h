@@ -33,4 +33,15 @@ std::optional<CommandVariant> commandVariantInstance(std::string_view name) noex
 // Parses the name, or the number of a named value.
 std::optional<CommandVariant> sequenceToValue(std::string_view text) noexcept;
 
+// The same support for the InLIF shadow variant.
+const char* stringValue(LifShadowCommandVariant v) noexcept;
+std::ostream& operator<<(std::ostream& os, LifShadowCommandVariant v);
+constexpr LifShadowCommandVariant lifShadowCommandVariantInstance(std::uint8_t value) noexcept {
+   return static_cast<LifShadowCommandVariant>(value);
+}
+std::optional<LifShadowCommandVariant> lifShadowCommandVariantInstance(
+    std::string_view name) noexcept;
+std::optional<LifShadowCommandVariant> lifShadowCommandVariantSequenceToValue(
+    std::string_view text) noexcept;
+
 }  // namespace Hardware::VelkTunnel::LabelSharing

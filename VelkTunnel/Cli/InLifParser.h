@@ -1,9 +1,15 @@
 #pragma once
 #include <compare>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "Pindle/Inspect.h"
+#include "VelkTcam/InLifData.h"
+#include "VelkTunnel/Cli/InLifAdditionalData.h"
 #include "VelkTunnel/Cli/InLifField.h"
+#include "Vorn/ValueText.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
@@ -19,16 +25,26 @@ struct InLifParser {
    InLifField policerIdxMeterB;
    InLifField sflowSubintf;
 
+   // The nine values of payload; where each sits comes from inLifDataInfo.
+   InLifAdditionalData parse(std::uint64_t payload, const VelkTcam::InLifData& inLifDataInfo) const;
+
    friend bool operator==(const InLifParser&, const InLifParser&) = default;
    friend auto operator<=>(const InLifParser&, const InLifParser&) = default;
    explicit operator bool() const noexcept { return *this != InLifParser{}; }
 
-   // "ipv4=(width=10 offset=0 lifFeatureType=24) ipv6=(...) ..." in field order.
+   // "Hardware::VelkTunnel::LabelSharing::InLifParser(ipv4=Hardware::...InLifField(...), ...)"
+   // in field order.
    std::string stringValue() const;
+   static InLifParser fromCharRange(Vorn::CharRange& r);
+   static InLifParser fromString(std::string_view text) {
+      return Vorn::strepToValue<InLifParser>(text);
+   }
 
    // The built-in layout, what a host normally creates the command entity with.
    static InLifParser inLifParser();
 };
+
+std::ostream& operator<<(std::ostream& os, const InLifParser& p);
 
 extern const Pindle::TypeDescriptor inLifParserType;
 

@@ -35,7 +35,10 @@ const LabPart* const parts[] = {&velkSystemStatusPart,
                                 &ivecTablePart,
                                 &evecStatusPart,
                                 &evecMappingPart,
-                                &evpnStatusPart};
+                                &evpnStatusPart,
+                                &tcamSharingConfigInLifPart,
+                                &inLifFeatureRequestInputDirPart,
+                                &pmfInfoPart};
 
 }  // namespace
 

@@ -41,6 +41,7 @@
 #include "Routing/Hardware/RouteStatus.h"
 #include "Srv6/EndpointCountersTable.h"
 #include "VelkTcam/GrantStatus.h"
+#include "Vorn/Dir.h"
 #include "Vxlan/VtiStatusDir.h"
 #include "VxlanController/Config.h"
 
@@ -85,6 +86,10 @@ struct Lab {
    // The EVPN VLANs (LabEvpn.cpp); their ports, port-channels, sub-interfaces
    // and VLAN configurations join the Layer-2 objects.
    Evpn::EvpnStatus::Ptr evpnStatus;
+   // The InLIF shadow command's requests and layouts (LabInLifShadow.cpp).
+   Hardware::VelkTunnel::TcamSharingConfig::Ptr tcamSharingConfigInLif;
+   Vorn::Dir::Ptr inLifFeatureRequestInputDir;
+   Vorn::Dir::Ptr pmfInfo;
    // The shadow chunk's bytes and where its exact-match region starts.
    std::vector<std::byte> chunk;
    std::uint64_t semRegionStart = 0;

@@ -15,6 +15,7 @@
 #include "LabEntries.h"
 #include "LabEvpn.h"
 #include "LabGre.h"
+#include "LabInLifShadow.h"
 #include "LabMplsDecap.h"
 #include "LabParts.h"
 #include "LabSrv6.h"
@@ -42,6 +43,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    greInLifsIs(spec, inLifs);
    mplsDecapInLifsIs(spec, inLifs);
    evpnInLifsIs(spec, inLifs);
+   inLifShadowInLifsIs(spec, inLifs);
    chunk.tableIs("arad-lif", inLifs.data());
    layOutTcams(spec, chunk);
    layOutTunnelTcam(spec, chunk);
@@ -100,6 +102,7 @@ void layOutChunk(const LabSpec& spec, Lab& lab) {
    addSrv6IsemEntries(spec, region);
    mplsDecapSemEntriesIs(spec, region);
    evpnSemEntriesIs(spec, region);
+   inLifShadowSemEntriesIs(spec, lab.velkSystemStatus, region);
    chunk.tableManagerRegionIs(region.bytes());
 
    lab.semRegionStart = chunk.tableManagerRegionStart();

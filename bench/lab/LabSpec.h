@@ -97,6 +97,11 @@ struct LabSpec {
    // evpnMplsEncap: EVPN VLANs of four interfaces each (LabEvpn.h). Not in the
    // full lab, whose VLAN configurations are the private VLANs'.
    std::uint32_t evpnVlans = 0;
+   // showLabelSharingLifShadow showSubInterface: label-sharing sub-interfaces
+   // on FAP 0 with their ISEM entries and in-LIFs (LabInLifShadow.h); on
+   // Jericho2 over two cores with feature requests and InLIF layouts, on
+   // Jericho in the InLIF TCAM-sharing configuration.
+   std::uint32_t inLifShadowSubIntfs = 0;
 };
 
 // The largest lab: exact-match tables and in-LIF banks at the sizes the

@@ -7,6 +7,27 @@
 
 namespace velkshow {
 
+namespace {
+
+// "access", "trunk" and "routed"; another mode by its number.
+std::uint8_t readSwitchportMode(const JsonNode& n) {
+   if (n.value().is_number()) return static_cast<std::uint8_t>(n.number(0xff));
+   const std::string mode = n.string();
+   if (mode == "access") return Bridging::SwitchIntfConfig::modeAccess;
+   if (mode == "trunk") return Bridging::SwitchIntfConfig::modeTrunk;
+   if (mode == "routed") return Bridging::SwitchIntfConfig::modeRouted;
+   n.fail("expected access, trunk, routed or a number");
+}
+
+nlohmann::json switchportModeName(std::uint8_t mode) {
+   if (mode == Bridging::SwitchIntfConfig::modeTrunk) return "trunk";
+   if (mode == Bridging::SwitchIntfConfig::modeRouted) return "routed";
+   if (mode == Bridging::SwitchIntfConfig::modeAccess) return "access";
+   return mode;
+}
+
+}  // namespace
+
 Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& n) {
    n.object({"vlanConfig", "switchIntfConfig", "vidToFidMap"});
    auto config = Pindle::make<Bridging::Config>();
@@ -43,12 +64,13 @@ Pindle::Ptr<Pindle::Node> readBridgingConfig(const JsonNode& n) {
    }
    if (n.has("switchIntfConfig")) {
       forEachElement(n["switchIntfConfig"], [&](const JsonNode& s) {
-         s.object({"intf", "nativeVlan"});
+         s.object({"intf", "nativeVlan", "switchportMode"});
          s.require("intf");
          const Zonet::IntfId intf = readIntfId(s["intf"]);
          if (config->switchIntfConfig(intf)) s["intf"].fail("interface listed twice");
          Bridging::SwitchIntfConfig c;
          if (s.has("nativeVlan")) c.nativeVlan = readVlanIdOrNone(s["nativeVlan"]).value();
+         if (s.has("switchportMode")) c.switchportMode = readSwitchportMode(s["switchportMode"]);
          config->switchIntfConfigIs(intf, c);
       });
    }
@@ -85,7 +107,10 @@ nlohmann::json showBridgingConfig(const Pindle::Node& object) {
    }
    nlohmann::json switchIntfs = nlohmann::json::array();
    for (const auto& [intf, c] : config.switchIntfConfig()) {
-      switchIntfs.push_back({{"intf", intf.stringValue()}, {"nativeVlan", c.nativeVlan}});
+      nlohmann::json shownIntf = {{"intf", intf.stringValue()}, {"nativeVlan", c.nativeVlan}};
+      if (c.switchportMode != Bridging::SwitchIntfConfig::modeAccess)
+         shownIntf["switchportMode"] = switchportModeName(c.switchportMode);
+      switchIntfs.push_back(std::move(shownIntf));
    }
    nlohmann::json shown = {{"vlanConfig", std::move(vlans)},
                            {"switchIntfConfig", std::move(switchIntfs)}};

@@ -86,6 +86,9 @@ nlohmann::json showPwxAcDestCliInfoColl(const Pindle::Node& object);
 Pindle::Ptr<Pindle::Node> readEvpnStatus(const JsonNode& node);
 nlohmann::json showEvpnStatus(const Pindle::Node& object);
 
+Pindle::Ptr<Pindle::Node> readInLifFeatureRequestInputDir(const JsonNode& node);
+nlohmann::json showInLifFeatureRequestInputDir(const Pindle::Node& object);
+
 namespace {
 
 constexpr StateObject objects[] = {
@@ -114,6 +117,10 @@ constexpr StateObject objects[] = {
     {"tcamSharingConfigKite", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
      showTcamSharingConfig},
     {"pmfInfo", "Vorn::Dir", readPmfInfo, showPmfInfo},
+    {"tcamSharingConfigInLif", "Hardware::VelkTunnel::TcamSharingConfig", readTcamSharingConfig,
+     showTcamSharingConfig},
+    {"inLifFeatureRequestInputDir", "Vorn::Dir", readInLifFeatureRequestInputDir,
+     showInLifFeatureRequestInputDir},
     {"subIntfOutLifStatus", "Hardware::Velk::SubIntfOutLifStatus", readSubIntfOutLifStatus,
      showSubIntfOutLifStatus},
     {"unmatchedSubIntfDefaultLifConfig", "Hardware::Velk::DefaultPortLifConfig",

@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint64_t u32max = std::numeric_limits<std::uint32_t>::max();
 
 void readFap(const JsonNode& fap, Hardware::Velk::Status& status) {
-   fap.object({"id", "name", "type", "revision", "extLkupType"});
+   fap.object({"id", "name", "type", "revision", "extLkupType", "cores"});
    fap.require("id");
    // 0x800 is the null id: not a FAP of the system.
    const auto id = static_cast<Hardware::Velk::FapId>(fap["id"].number(0x7ff));
@@ -26,6 +26,9 @@ void readFap(const JsonNode& fap, Hardware::Velk::Status& status) {
    if (fap.has("revision")) {
       status.fapRevisionIs(id, static_cast<std::uint32_t>(fap["revision"].number(u32max)));
    }
+   if (fap.has("cores")) {
+      status.coreCountIs(id, static_cast<std::uint16_t>(fap["cores"].number(0xffff)));
+   }
    if (fap.has("extLkupType")) {
       status.fapExtLkupTypeIs(
           id, static_cast<Hardware::Velk::ExtLkupType>(fap["extLkupType"].number(0xff)));
@@ -35,7 +38,7 @@ void readFap(const JsonNode& fap, Hardware::Velk::Status& status) {
 }  // namespace
 
 Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& n) {
-   n.object({"fapType", "faps", "capabilities", "systemPhyPorts", "portMaps"});
+   n.object({"fapType", "faps", "capabilities", "systemPhyPorts", "portMaps", "portMapValid"});
    auto status = Pindle::make<Hardware::Velk::Status>();
    if (n.has("fapType")) status->fapTypeIs(static_cast<std::uint32_t>(n["fapType"].number(u32max)));
    if (n.has("faps")) forEachElement(n["faps"], [&](const JsonNode& f) { readFap(f, *status); });
@@ -46,7 +49,7 @@ Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& n) {
    }
    if (n.has("systemPhyPorts")) {
       forEachElement(n["systemPhyPorts"], [&](const JsonNode& p) {
-         p.object({"intf", "port", "core"});
+         p.object({"intf", "port", "core", "systemTcamId"});
          p.require("intf");
          p.require("port");
          const Zonet::IntfId intf = readIntfId(p["intf"]);
@@ -55,6 +58,10 @@ Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& n) {
          const auto port = static_cast<Hardware::Velk::SystemPhyPortId>(
              p["port"].number(Hardware::Velk::systemPhyPortIdNone));
          status->systemPhyPortIs(intf, port);
+         if (p.has("systemTcamId")) {
+            status->systemTcamIdIs(
+                intf, static_cast<Hardware::Velk::SystemTcamId>(p["systemTcamId"].number(0xffff)));
+         }
          if (p.has("core")) {
             status->coreMapIs(port,
                               {static_cast<Hardware::Velk::LocalCoreId>(p["core"].number(0xffff))});
@@ -73,6 +80,7 @@ Pindle::Ptr<Pindle::Node> readVelkSystemStatus(const JsonNode& n) {
          status->portMapIs(port, readPortMap(p["portMap"]));
       });
    }
+   if (n.has("portMapValid")) status->portMapValidIs(n["portMapValid"].number(1) != 0);
    // The interface of each port map, as the agent keeps it beside the two.
    for (const auto& [intf, port] : status->systemPhyPort()) {
       const Hardware::Velk::PortMap map = status->portMap(port);
@@ -89,23 +97,27 @@ nlohmann::json showVelkSystemStatus(const Pindle::Node& object) {
       if (const auto* t = status.fapType(id)) f["type"] = *t;
       if (const auto* r = status.fapRevision(id)) f["revision"] = *r;
       if (const auto* e = status.fapExtLkupType(id)) f["extLkupType"] = *e;
+      if (const auto* c = status.coreCount(id)) f["cores"] = *c;
       faps.push_back(std::move(f));
    }
    nlohmann::json ports = nlohmann::json::array();
    for (const auto& [intf, port] : status.systemPhyPort()) {
       nlohmann::json p = {{"intf", intf.stringValue()}, {"port", port}};
       if (const auto* c = status.coreMap(port)) p["core"] = c->localCoreId;
+      if (status.systemTcamIds().count(intf)) p["systemTcamId"] = status.systemTcamId(intf);
       ports.push_back(std::move(p));
    }
    nlohmann::json portMaps = nlohmann::json::array();
    for (const auto& [port, map] : status.portMaps()) {
       portMaps.push_back({{"port", port}, {"portMap", shownPortMap(status.portMap(port))}});
    }
-   return {{"fapType", status.fapType()},
-           {"faps", std::move(faps)},
-           {"capabilities", status.capability()},
-           {"systemPhyPorts", std::move(ports)},
-           {"portMaps", std::move(portMaps)}};
+   nlohmann::json shown = {{"fapType", status.fapType()},
+                           {"faps", std::move(faps)},
+                           {"capabilities", status.capability()},
+                           {"systemPhyPorts", std::move(ports)},
+                           {"portMaps", std::move(portMaps)}};
+   if (!status.portMapValid()) shown["portMapValid"] = 0;
+   return shown;
 }
 
 }  // namespace velkshow

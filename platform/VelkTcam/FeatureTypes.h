@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace VelkTcam {
 
@@ -17,5 +20,11 @@ enum class ISemFeatureType : std::uint8_t {
 // TCAM-sharing feature whose qualifier holds a value of the InLIF data word;
 // numbered as the TCAM database numbers its features.
 enum class InLifFeatureType : std::uint8_t {};
+
+// The feature's name, "inLifV4" for 24; "inLifFeature<N>" for a number the
+// TCAM database does not name.
+std::string stringValue(InLifFeatureType type);
+// The feature of a name or a decimal number up to 255; nothing otherwise.
+std::optional<InLifFeatureType> inLifFeatureTypeFromString(std::string_view text) noexcept;
 
 }  // namespace VelkTcam

@@ -27,8 +27,26 @@ struct QualName {
 };
 
 constexpr QualName qualNames[] = {
-    {1, "QosLbl"},  {2, "PbrLbl"},  {3, "V4Lbl"},    {4, "V6Lbl"},
-    {5, "V6EgLbl"}, {6, "FlowLbl"}, {7, "UserLbl0"}, {8, "UserLbl1"},
+    {1, "QosLbl"},
+    {2, "PbrLbl"},
+    {3, "V4Lbl"},
+    {4, "V6Lbl"},
+    {5, "V6EgLbl"},
+    {6, "FlowLbl"},
+    {7, "UserLbl0"},
+    {8, "UserLbl1"},
+    // The qualifiers of the InLIF data.
+    {20, "InLifV4Lbl"},
+    {21, "InLifV6Lbl"},
+    {22, "InLifQosLbl"},
+    {23, "InLifPbrLbl"},
+    {24, "InLifMacLbl"},
+    {25, "InLifGipLbl"},
+    {26, "InLifL2pLbl"},
+    {27, "InLifMeterA"},
+    {28, "InLifMeterB"},
+    {29, "InLifSflow"},
+    {30, "InLifUserLbl"},
 };
 
 }  // namespace

@@ -24,6 +24,11 @@ class TcamShareQualInfo : public Pindle::Node {
    TcamQualifier qualifier() const noexcept { return qualifier_; }
    std::uint16_t offset() const noexcept { return offset_; }
    std::uint16_t width() const noexcept { return width_; }
+   // The value mask of the width; a width of 32 or more keeps all 32 bits,
+   // and the shift never reaches 32.
+   std::uint32_t mask() const noexcept {
+      return width_ >= 32 ? 0xffffffffu : (std::uint32_t{1} << width_) - 1;
+   }
 
 private:
    TcamQualifier qualifier_;

@@ -20,4 +20,12 @@ ISemData TcamDbStatusInterface::getISemData(Hardware::Velk::FapId fap) const {
    return i == layouts->layout().end() ? ISemData() : ISemData(i->second);
 }
 
+InLifData TcamDbStatusInterface::getInLifData(Hardware::Velk::SystemTcamId systemTcamId) const {
+   if (!pmfInfo_) return {};
+   const auto layouts =
+       Pindle::dynamicCast<const InLifLayouts>(pmfInfo_->entry(InLifLayouts::inLifLayoutsName));
+   if (!layouts) return {};
+   return InLifData(layouts->sharedLayout(systemTcamId));
+}
+
 }  // namespace VelkTcam

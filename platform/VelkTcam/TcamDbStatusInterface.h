@@ -5,6 +5,7 @@
 #include "Hardware/Velk/Status.h"
 #include "Pindle/Ptr.h"
 #include "VelkTcam/ISemData.h"
+#include "VelkTcam/InLifData.h"
 #include "Vorn/Dir.h"
 
 namespace VelkTcam {
@@ -24,6 +25,9 @@ public:
    // The ISEM label layout of a FAP from the PMF information's ISEM layouts;
    // an empty layout without them or for a FAP they do not list.
    ISemData getISemData(Hardware::Velk::FapId fap) const;
+   // The InLIF layout of a TCAM from the PMF information's InLIF layouts; an
+   // empty layout without them or for a TCAM they do not list.
+   InLifData getInLifData(Hardware::Velk::SystemTcamId systemTcamId) const;
 
 private:
    TcamDbStatusInterface() = default;

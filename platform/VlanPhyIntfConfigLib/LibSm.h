@@ -36,7 +36,15 @@ class LibSm : public Pindle::Node {
    }
 
    bool hasNotificationActive() const noexcept { return notificationActive_; }
-   void hasNotificationActiveIs(bool on) noexcept { notificationActive_ = on; }
+   // Turning the notifications on fills the directory from the configuration.
+   void hasNotificationActiveIs(bool on) {
+      notificationActive_ = on;
+      if (on) sync();
+   }
+   // Rebuilds the directory: each VLAN's members, a port-channel expanded to
+   // its configured physical members (Lag::Config::phyIntf), each port with
+   // the interface whose membership brings it in.
+   void sync();
 
 private:
    Bridging::Config::PtrConst bridgingConfig_;

@@ -19,6 +19,10 @@ class Dir : public Pindle::Node {
       entries_[name] = std::move(node);
    }
    void entryDel(const std::string& name) { entries_.erase(name); }
+   // The entries by name, for a walk over the directory.
+   const std::map<std::string, Pindle::Ptr<Pindle::Node>>& entries() const noexcept {
+      return entries_;
+   }
 
 private:
    std::map<std::string, Pindle::Ptr<Pindle::Node>> entries_;

@@ -241,15 +241,17 @@ TEST(StartUp, ModulesRegisterAndUnregister) {
 
 TEST(StartUp, DefaultInLifLayout) {
    auto p = Hardware::VelkTunnel::LabelSharing::InLifParser::inLifParser();
-   EXPECT_EQ(
-       p.stringValue(),
-       "ipv4=(width=10 offset=0 lifFeatureType=24) ipv6=(width=10 offset=10 lifFeatureType=25) "
-       "qos=(width=10 offset=20 lifFeatureType=29) pbr=(width=15 offset=30 lifFeatureType=26) "
-       "macl=(width=19 offset=45 lifFeatureType=20) "
-       "policerIdxMeterA=(width=18 offset=0 lifFeatureType=15) "
-       "l2PF=(width=5 offset=37 lifFeatureType=18) "
-       "policerIdxMeterB=(width=12 offset=44 lifFeatureType=13) "
-       "sflowSubintf=(width=1 offset=55 lifFeatureType=35)");
+   const std::string f = "Hardware::VelkTunnel::LabelSharing::InLifField";
+   EXPECT_EQ(p.stringValue(), "Hardware::VelkTunnel::LabelSharing::InLifParser(ipv4=" + f +
+                                  "(width=10, offset=0, lifFeatureType=24), ipv6=" + f +
+                                  "(width=10, offset=10, lifFeatureType=25), qos=" + f +
+                                  "(width=10, offset=20, lifFeatureType=29), pbr=" + f +
+                                  "(width=15, offset=30, lifFeatureType=26), macl=" + f +
+                                  "(width=19, offset=45, lifFeatureType=20), policerIdxMeterA=" +
+                                  f + "(width=18, offset=0, lifFeatureType=15), l2PF=" + f +
+                                  "(width=5, offset=37, lifFeatureType=18), policerIdxMeterB=" + f +
+                                  "(width=12, offset=44, lifFeatureType=13), sflowSubintf=" + f +
+                                  "(width=1, offset=55, lifFeatureType=35))");
    Hardware::VelkTunnel::LabelSharing::InLifParser other = p;
    EXPECT_EQ(other, p);
    other.macl.offset = 46;

@@ -269,6 +269,7 @@ TEST(HostStateFile, ObjectsAreFoundByTheirConstructionParameter) {
       "vlanDomainStatus": {}, "bridgingConfig": {}, "srv6EndpointConfig": {},
       "sidToSoidMapConfig": {}, "counterEngineStatus": {}, "srv6CountersTable": {},
       "intfVlanIdTable": {}, "tcamSharingConfig": [], "tcamSharingConfigKite": [], "pmfInfo": {},
+      "tcamSharingConfigInLif": [], "inLifFeatureRequestInputDir": {},
       "subIntfOutLifStatus": {}, "unmatchedSubIntfDefaultLifConfig": {},
       "defaultPortLifMapping": {},
       "tcamGrantStatus": {"grants": [{"database": 140, "bankMap": "0x100a"}]},

@@ -45,4 +45,15 @@ private:
 
 std::ostream& operator<<(std::ostream& os, const DestinationId& d);
 
+// A raw 21-bit destination of an in-LIF decoded for the FAP type: on Jericho2
+// the destination type in bits 17 to 20 becomes the kind and bits 0 to 16 the
+// value; other FAP types carry no typed destinations and give no destination.
+constexpr DestinationId decodeDestId(std::uint32_t fapType, std::uint32_t raw) noexcept {
+   DestinationId d;
+   if (fapType != 3) return d;
+   d.kindIs(static_cast<std::uint8_t>((raw >> 17) & 0xf));
+   d.destinationIs(raw & 0x1ffff);
+   return d;
+}
+
 }  // namespace Hardware::Velk

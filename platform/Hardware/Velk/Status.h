@@ -9,6 +9,7 @@
 
 #include "Hardware/Velk/CoreMap.h"
 #include "Hardware/Velk/PortMap.h"
+#include "Hardware/Velk/SystemTcamId.h"
 #include "Hardware/Velk/Types.h"
 #include "Pindle/Ptr.h"
 #include "Pindle/String.h"
@@ -91,6 +92,28 @@ class Status : public Pindle::Node {
    }
    void portMapIntfDel(const PortMap& portMap) { portMapIntf_.erase(portMap); }
 
+   // Each FAP's number of cores; null when absent (a FAP without cores).
+   const std::uint16_t* coreCount(FapId id) const { return find(coreCounts_, id); }
+   const std::map<FapId, std::uint16_t>& coreCounts() const noexcept { return coreCounts_; }
+   void coreCountIs(FapId id, std::uint16_t count) { coreCounts_[id] = count; }
+   void coreCountDel(FapId id) { coreCounts_.erase(id); }
+
+   // The system TCAM id of each interface (its FAP core); absent reads as the
+   // null id.
+   SystemTcamId systemTcamId(const Zonet::IntfId& intf) const {
+      auto i = systemTcamId_.find(intf);
+      return i == systemTcamId_.end() ? systemTcamIdNull : i->second;
+   }
+   const std::map<Zonet::IntfId, SystemTcamId>& systemTcamIds() const noexcept {
+      return systemTcamId_;
+   }
+   void systemTcamIdIs(const Zonet::IntfId& intf, SystemTcamId id) { systemTcamId_[intf] = id; }
+   void systemTcamIdDel(const Zonet::IntfId& intf) { systemTcamId_.erase(intf); }
+
+   // Whether the port maps are complete and may be read.
+   bool portMapValid() const noexcept { return portMapValid_; }
+   void portMapValidIs(bool valid) noexcept { portMapValid_ = valid; }
+
 private:
    template <class V>
    static const V* find(const std::map<FapId, V>& m, FapId id) {
@@ -108,6 +131,9 @@ private:
    std::map<FapId, ExtLkupType> fapExtLkupTypes_;
    std::map<SystemPhyPortId, CoreMap> coreMap_;
    std::map<PortMap, Zonet::IntfId> portMapIntf_;
+   std::map<FapId, std::uint16_t> coreCounts_;
+   std::map<Zonet::IntfId, SystemTcamId> systemTcamId_;
+   bool portMapValid_ = true;
 };
 
 }  // namespace Hardware::Velk

@@ -58,6 +58,18 @@ public:
    constexpr std::uint64_t inLifData() const noexcept {
       return dwords_[2] & ((std::uint64_t{1} << 57) - 1);
    }
+   // The LIF data of an attachment-circuit in-LIF (types 1 and 4) in its
+   // parts, all in dword2: generic data 0 bits 0 to 15, generic data 1 bits 16
+   // to 31, the EEI bits 32 to 55 (24 bits).
+   constexpr std::uint32_t eei() const noexcept { return bits(dwords_[2], 32, 24); }
+   constexpr std::uint16_t lifGenericData1() const noexcept {
+      return static_cast<std::uint16_t>(dwords_[2] >> 16);
+   }
+   constexpr std::uint16_t lifGenericData0() const noexcept {
+      return static_cast<std::uint16_t>(dwords_[2]);
+   }
+   // Bit 63 of dword2.
+   constexpr bool isWellKnown() const noexcept { return (dwords_[2] >> 63) != 0; }
    // The VRF-selection fields, whatever the LIF type.
    constexpr LifVrfSelection vrfSelection() const noexcept {
       return LifVrfSelection::fromDword1(dwords_[1]);

@@ -1,0 +1,254 @@
+// The InLIF shadow as one JSON document: a FAP object per FAP of the request
+// map (Jericho), then a TCAM object per TCAM id of the feature requests
+// (Jericho2), in the collections' orders.
+#include <string>
+#include <vector>
+
+#include "Hardware/Velk/SystemTcamId.h"
+#include "Hardware/VelkTunnel/SkipInlifEntryDisplay.h"
+#include "VelkTcam/TcamDbStatusInterface.h"
+#include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/TraceHandle.h"
+#include "VelkTunnel/label_sharing/LifShadowViews.h"
+#include "VelkTunnel/label_sharing/RequestPrinters.h"
+#include "Vorn/Check.h"
+
+namespace Hardware::VelkTunnel {
+
+namespace LS = LabelSharing;
+
+namespace {
+
+using porlet::Attr32Info;
+using porlet::Attr64Info;
+using porlet::StringAttrInfo;
+
+void showJericho(porlet::Printer& printer, const LS::InLifEntry& e, const LS::InLifParser& parser,
+                 const VelkTcam::InLifData& data) {
+   printer.startSubmodel("request");
+   LS::showRequestJson(printer, e.request);
+   printer.endSubmodel();
+   LS::showDot1qEncapResponseJson(printer, e.dot1qEncapResponse);
+   LS::showVlanDomainResponseJson(printer, e.vlanDomainResponse);
+   if (!e.foundInIsem) return;
+   printer.startSubmodel("semPayload");
+   printer.addAttributesJson(Attr32Info("value", e.semPayload.result()),
+                             Attr32Info("startingLifBank", e.lifIndex.bank().value),
+                             Attr32Info("lifIndex", e.lifIndex.index()));
+   printer.endSubmodel();
+   // A point-to-point entry shows the same LIF as the text row does, with its VSI.
+   std::uint32_t vsi = 0;
+   std::uint64_t value = 0;
+   if (e.isAcMp) {
+      vsi = e.acMpEntry.vsi();
+      value = e.acMpEntry.entry().inLifData();
+   } else if (e.isAcP2pToAc) {
+      vsi = e.acP2pToAcEntry.p2pVsi();
+      value = e.acP2pToAcEntry.entry().inLifData();
+   } else {
+      return;
+   }
+   const LS::InLifAdditionalData d = parser.parse(value, data);
+   printer.startSubmodel("lifEntry");
+   printer.addAttributesJson(Attr32Info("vsi", vsi));
+   printer.startSubmodel("inLifAdditionalData");
+   printer.addAttributesJson(
+       Attr64Info("value", value), Attr32Info("ipv4", d.ipv4), Attr32Info("ipv6", d.ipv6),
+       Attr32Info("qos", d.qos), Attr32Info("pbr", d.pbr), Attr32Info("macl", d.macl),
+       Attr32Info("policerIdxMeterA", d.policerIdxMeterA), Attr32Info("l2PF", d.l2PF),
+       Attr32Info("policerIdxMeterB", d.policerIdxMeterB), Attr32Info("sFlow", d.sflowSubintf));
+   printer.endSubmodel();
+   printer.endSubmodel();
+}
+
+// A feature the TCAM's layout places: where, and its JSON name.
+struct LayoutFeature {
+   VelkTcam::InLifFeatureType type;
+   std::uint16_t offset;
+   std::uint32_t mask;
+   std::string name;
+};
+using LayoutFeatures = std::vector<LayoutFeature>;
+
+// Looked up and named once per TCAM id for all its entries.
+LayoutFeatures layoutFeatures(const VelkTcam::InLifData& data) {
+   LayoutFeatures features;
+   for (const auto& [type, qualifier] : data.layout()) {
+      if (qualifier) {
+         features.push_back(
+             {type, qualifier->offset(), qualifier->mask(), VelkTcam::stringValue(type)});
+      }
+   }
+   return features;
+}
+
+const LayoutFeature* layoutFeature(const LayoutFeatures& features,
+                                   VelkTcam::InLifFeatureType type) {
+   for (const LayoutFeature& f : features) {
+      if (f.type == type) return &f;
+   }
+   return nullptr;
+}
+
+// "eei", the generic data and "policyId" with the requested features that
+// have a qualifier (sub-interfaces: less those skipInlifEntryDisplay hides).
+void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd1,
+                   std::uint16_t gd0, const LS::IntfFeatureSet& features,
+                   const LayoutFeatures& layout, bool filter) {
+   printer.startSubmodel("lifEntry");
+   printer.addAttributesJson(Attr32Info("eei", eei), Attr32Info("lifGenericData1", gd1),
+                             Attr32Info("lifGenericData0", gd0));
+   printer.startSubmodel("policyId");
+   const std::uint64_t word = LS::lifDataWord(eei, gd1, gd0);
+   for (const auto& [type, unused] : features.featureType()) {
+      const LayoutFeature* f = layoutFeature(layout, type);
+      if (!f) continue;
+      const auto value =
+          static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f->offset, f->mask));
+      if (filter && skipInlifEntryDisplay(type, value)) continue;
+      printer.addAttributesJson(Attr32Info(f->name.c_str(), value));
+   }
+   printer.endSubmodel();
+   printer.endSubmodel();
+}
+
+void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
+                     const LS::IntfFeatureSet& features, const LayoutFeatures& data) {
+   printer.addAttributesJson(StringAttrInfo("intfName", features.intfId().stringValue()));
+   LS::showDot1qEncapResponseJson(printer, e.dot1qEncapResponse);
+   LS::showVlanDomainResponseJson(printer, e.vlanDomainResponse);
+   if (!e.foundInIsem || e.lifIndex.index() == VelkLifIndex::null) return;
+   printer.addAttributesJson(Attr32Info("lifIndex", e.lifIndex.index()));
+   if (e.isAcMp || e.isAcP2pToAc) {
+      showLifObject(printer, e.eei, e.lifGenericData1, e.lifGenericData0, features, data, true);
+   }
+}
+
+void showPortJson(porlet::Printer& printer, const LS::DefaultLifEntry& e,
+                  const LS::IntfFeatureSet& features, const LayoutFeatures& data, bool lagMember) {
+   printer.addAttributesJson(StringAttrInfo("intfName", e.request.intfId.stringValue()));
+   if (lagMember) {
+      printer.addAttributesJson(StringAttrInfo("lagName", features.intfId().stringValue()));
+   }
+   if (!e.lifIndexFound) return;
+   printer.addAttributesJson(Attr32Info("lifIndex", e.lifIndex.index()));
+   if (e.isAcMp || e.isAcP2pToAc) {
+      showLifObject(printer, e.eei, e.lifGenericData1, e.lifGenericData0, features, data, false);
+   }
+}
+
+void showSviJson(porlet::Printer& printer, const LS::SviInLifEntry& e,
+                 const LS::IntfFeatureSet& features, const LayoutFeatures& data) {
+   VORN_CHECK(e.vlanIntfId.isVlan(),
+              "SviLifEntry only supports SVIs " + e.vlanIntfId.stringValue());
+   printer.addAttributesJson(StringAttrInfo("intfName", e.intfId.stringValue()),
+                             StringAttrInfo("vlanIntfName", e.vlanIntfId.stringValue()));
+   if (e.lagIntfId.isPortChannel()) {
+      printer.addAttributesJson(StringAttrInfo("lagName", e.lagIntfId.stringValue()));
+   }
+   if (!e.lifIndexFound) return;
+   printer.addAttributesJson(Attr32Info("lifIndex", e.lifIndex.index()));
+   if (e.isAcMp) {
+      showLifObject(printer, e.eei, e.lifGenericData1, e.lifGenericData0, features, data, false);
+   }
+}
+
+}  // namespace
+
+void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowCommandVariant variant,
+                                   const LS::RequestsByFap& requests,
+                                   const LS::InLifFeatureRequestPerTcamId::PtrConst& features,
+                                   porlet::Printer& printer, TolmAccel::Fapmask /*faps*/) {
+   printer.start();
+   printer.startList("entries");
+   for (const auto& [fapId, list] : requests) {
+      const Velk::FapId fap = Velk::checkedFapId(fapId);
+      printer.startListEntry();
+      printer.addAttributesJson(Attr32Info("fapId", fap));
+      printer.startList("entriesForFap");
+      const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, 0);
+      for (const TcamSharingRequest& request : list) {
+         const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, request, 0, reads);
+         printer.startListEntry();
+         showJericho(printer, entry, cliHelper.inLifParser(), entry.inLifData);
+         printer.endListEntry();
+      }
+      printer.endList();
+      printer.endListEntry();
+   }
+   const auto& status = cliHelper.velkSystemStatus();
+   if (features && status) {
+      const Zonet::IntfId none = Zonet::IntfId::handleInitialized("");
+      for (const auto& [tcam, intfs] : features->intfSet()) {
+         const Velk::FapId fap = Velk::checkedFapId(Velk::systemTcamIdToFapId(status.get(), tcam));
+         const Velk::LocalCoreId core = Velk::systemTcamIdToLocalCoreId(status.get(), tcam);
+         auto name = status->fap().find(fap);
+         printer.startListEntry();
+         printer.addAttributesJson(
+             Attr32Info("systemTcamId", tcam), Attr32Info("fapId", fap),
+             Attr32Info("localCoreId", core),
+             StringAttrInfo("fapName", name == status->fap().end() ? "" : name->second));
+         printer.startList("entriesForFapCore");
+         const LayoutFeatures data = layoutFeatures(
+             VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam));
+         const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
+         for (const auto& [intf, set] : intfs->intfFeatureSet()) {
+            switch (variant) {
+               case LS::LifShadowCommandVariant::showSubInterface: {
+                  const LS::InLifEntry entry =
+                      LS::readInLifEntry(cliHelper, {intf, fap, 0}, core, reads);
+                  printer.startListEntry();
+                  showSubIntfJson(printer, entry, *set, data);
+                  printer.endListEntry();
+                  break;
+               }
+               case LS::LifShadowCommandVariant::showVlanInterface: {
+                  VORN_CHECK(intf.isVlan(),
+                             "Zonet::VlanIntfId::isVlanIntfId( vlanIntfId ) " + intf.stringValue());
+                  const auto entries = sviInLifEntriesPerPortForTcamId(cliHelper, intf, fap, core);
+                  VELK_TRACE(7, "showLabelSharingLifShadowJson"
+                                    << ": size of inLifEntries: " << entries.size());
+                  for (const LS::SviInLifEntry& e : entries) {
+                     printer.startListEntry();
+                     showSviJson(printer, e, *set, data);
+                     printer.endListEntry();
+                  }
+                  break;
+               }
+               case LS::LifShadowCommandVariant::showPort: {
+                  if (!intf.isPortChannel()) {
+                     const LS::DefaultLifEntry entry =
+                         LS::readDefaultLifEntry(cliHelper, {intf, fap, 0}, none);
+                     printer.startListEntry();
+                     showPortJson(printer, entry, *set, data, false);
+                     printer.endListEntry();
+                     break;
+                  }
+                  const auto& lags = cliHelper.ethLagIntfStatusDir();
+                  const auto lag = lags ? lags->intfStatus(intf) : nullptr;
+                  if (!lag) break;
+                  for (const auto& [member, memberStatus] : lag->member()) {
+                     if (status->systemTcamId(member) != tcam) continue;
+                     const LS::DefaultLifEntry entry =
+                         LS::readDefaultLifEntry(cliHelper, {member, fap, 0}, intf);
+                     printer.startListEntry();
+                     showPortJson(printer, entry, *set, data, true);
+                     printer.endListEntry();
+                  }
+                  break;
+               }
+               default:
+                  VORN_CHECK(false, std::string("Unhanlded variant ") + LS::stringValue(variant));
+            }
+         }
+         printer.endList();
+         printer.startList("entriesForFap");
+         printer.endList();
+         printer.endListEntry();
+      }
+   }
+   printer.endList();
+   printer.end();
+}
+
+}  // namespace Hardware::VelkTunnel
