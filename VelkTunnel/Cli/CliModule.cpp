@@ -1,5 +1,6 @@
 // The Cli module: its member table (the entity's reflected members, by field
-// id), the entity's type descriptor and the module's type table.
+// id, then the value types' members), the entity's type descriptor, the
+// descriptors of the value types with members and the module's type table.
 //
 // Only members that are built have a record; a member function without a
 // record answers "no such field". A view adds its one-line record here:
@@ -7,6 +8,11 @@
 // dispatcher answers with its constant text.
 
 #include "VelkTunnel/Cli/CliModule.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/CommandVariant.h"
@@ -17,6 +23,7 @@
 #include "VelkTunnel/Cli/InLifAdditionalData.h"
 #include "VelkTunnel/Cli/InLifFeatureRequests.h"
 #include "VelkTunnel/Cli/InLifField.h"
+#include "VelkTunnel/Cli/InLifMembers.h"
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/MemberHandlers.h"
 #include "VelkTunnel/Cli/MvpnDecapEntry.h"
@@ -340,6 +347,34 @@ constexpr Pindle::MemberRecord members[] = {
 #undef VELK_CTOR_HANDLE
 #undef VELK_CTOR_VALUE
 
+// The value types' members follow the entity's in the module's table, one
+// block per type in type order.
+template <std::size_t... N>
+constexpr auto joinRecords(const Pindle::MemberRecord (&... blocks)[N]) {
+   std::array<Pindle::MemberRecord, (N + ...)> out{};
+   std::size_t at = 0;
+   ((std::copy(std::begin(blocks), std::end(blocks), out.begin() + at), at += N), ...);
+   return out;
+}
+constexpr auto moduleMembers =
+    joinRecords(members, LabelSharing::inLifFieldMembers, LabelSharing::inLifAdditionalDataMembers,
+                LabelSharing::inLifParserMembers);
+constexpr std::uint32_t inLifFieldFirst = std::size(members);
+constexpr std::uint32_t inLifAdditionalDataFirst =
+    inLifFieldFirst + std::size(LabelSharing::inLifFieldMembers);
+constexpr std::uint32_t inLifParserFirst =
+    inLifAdditionalDataFirst + std::size(LabelSharing::inLifAdditionalDataMembers);
+
+// A value type whose members are the module table's [first, first + count).
+constexpr Pindle::TypeDescriptor valueTypeWithMembers(const char* name, std::uint32_t index,
+                                                      std::uint32_t first, std::size_t count) {
+   Pindle::TypeDescriptor t = valueType(name, index);
+   t.firstMember = first;
+   t.memberCount = static_cast<std::uint32_t>(count);
+   t.valueDispatcher = &Handlers::valueOperation;
+   return t;
+}
+
 #define VELK_CTOR_HANDLE_PARAM(attr, Type, field) handle(#attr, handleObjectName<#Type>.chars),
 #define VELK_CTOR_VALUE_PARAM(attr, Type, field) param<Type>(#attr),
 constexpr ParamRecord ctorParams[] = {
@@ -394,6 +429,16 @@ constinit const Pindle::TypeDescriptor cliHelperType{
     .dispatcher = &CliHelper::inspectOperation,
     .enumerators = {}};
 
-constinit const Pindle::ModuleInspectData cliModule{"Cli", types, members};
+constinit const Pindle::TypeDescriptor LabelSharing::inLifFieldType =
+    valueTypeWithMembers(LabelSharing::inLifFieldTypeName, 21, inLifFieldFirst,
+                         std::size(LabelSharing::inLifFieldMembers));
+constinit const Pindle::TypeDescriptor LabelSharing::inLifAdditionalDataType =
+    valueTypeWithMembers(LabelSharing::inLifAdditionalDataTypeName, 22, inLifAdditionalDataFirst,
+                         std::size(LabelSharing::inLifAdditionalDataMembers));
+constinit const Pindle::TypeDescriptor LabelSharing::inLifParserType =
+    valueTypeWithMembers(LabelSharing::inLifParserTypeName, 23, inLifParserFirst,
+                         std::size(LabelSharing::inLifParserMembers));
+
+constinit const Pindle::ModuleInspectData cliModule{"Cli", types, moduleMembers};
 
 }  // namespace Hardware::VelkTunnel

@@ -1,11 +1,9 @@
 #include "VelkTunnel/Cli/InLifAdditionalData.h"
 
-#include "VelkTunnel/Cli/CliModule.h"
-
 namespace Hardware::VelkTunnel::LabelSharing {
 
 namespace {
-constexpr const char* typeName = "Hardware::VelkTunnel::LabelSharing::InLifAdditionalData";
+constexpr const char* typeName = inLifAdditionalDataTypeName;
 }  // namespace
 
 std::string InLifAdditionalData::stringValue() const {
@@ -41,7 +39,5 @@ InLifAdditionalData InLifAdditionalData::fromCharRange(Vorn::CharRange& r) {
 std::ostream& operator<<(std::ostream& os, const InLifAdditionalData& d) {
    return os << d.stringValue();
 }
-
-constinit const Pindle::TypeDescriptor inLifAdditionalDataType = valueType(typeName, 22);
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

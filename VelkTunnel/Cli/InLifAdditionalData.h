@@ -36,6 +36,9 @@ struct InLifAdditionalData {
 
 std::ostream& operator<<(std::ostream& os, const InLifAdditionalData& d);
 
+inline constexpr const char* inLifAdditionalDataTypeName =
+    "Hardware::VelkTunnel::LabelSharing::InLifAdditionalData";
+// Its descriptor, with its members, is the module's (CliModule.cpp).
 extern const Pindle::TypeDescriptor inLifAdditionalDataType;
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

@@ -1,13 +1,12 @@
 #include "VelkTunnel/Cli/InLifField.h"
 
-#include "VelkTunnel/Cli/CliModule.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
 namespace {
 
-constexpr const char* typeName = "Hardware::VelkTunnel::LabelSharing::InLifField";
+constexpr const char* typeName = inLifFieldTypeName;
 
 // The feature type in an attribute list: written as its number, read as a
 // number or a name.
@@ -63,7 +62,5 @@ InLifField InLifField::fromCharRange(Vorn::CharRange& r) {
 std::ostream& operator<<(std::ostream& os, const InLifField& f) {
    return os << f.stringValue();
 }
-
-constinit const Pindle::TypeDescriptor inLifFieldType = valueType(typeName, 21);
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

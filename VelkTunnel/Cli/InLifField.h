@@ -65,6 +65,8 @@ constexpr std::uint32_t policerMeterB(std::uint32_t raw) noexcept {
    return (raw & 1) ? (raw >> 1) | 0x800 : 0x800;
 }
 
+inline constexpr const char* inLifFieldTypeName = "Hardware::VelkTunnel::LabelSharing::InLifField";
+// Its descriptor, with its members, is the module's (CliModule.cpp).
 extern const Pindle::TypeDescriptor inLifFieldType;
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

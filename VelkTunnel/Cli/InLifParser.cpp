@@ -1,12 +1,10 @@
 #include "VelkTunnel/Cli/InLifParser.h"
 
-#include "VelkTunnel/Cli/CliModule.h"
-
 namespace Hardware::VelkTunnel::LabelSharing {
 
 namespace {
 
-constexpr const char* typeName = "Hardware::VelkTunnel::LabelSharing::InLifParser";
+constexpr const char* typeName = inLifParserTypeName;
 
 InLifField field(std::uint8_t width, std::uint8_t offset, std::uint8_t featureType) {
    return InLifField{width, offset, static_cast<VelkTcam::InLifFeatureType>(featureType)};
@@ -80,7 +78,5 @@ InLifParser InLifParser::inLifParser() {
    p.sflowSubintf = field(1, 55, 35);
    return p;
 }
-
-constinit const Pindle::TypeDescriptor inLifParserType = valueType(typeName, 23);
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

@@ -46,6 +46,9 @@ struct InLifParser {
 
 std::ostream& operator<<(std::ostream& os, const InLifParser& p);
 
+inline constexpr const char* inLifParserTypeName =
+    "Hardware::VelkTunnel::LabelSharing::InLifParser";
+// Its descriptor, with its members, is the module's (CliModule.cpp).
 extern const Pindle::TypeDescriptor inLifParserType;
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

@@ -132,6 +132,18 @@ std::uint8_t inspectOperation(void* result, Node* object, const FieldDescriptor&
    return type->dispatcher(result, object, field, op, key, args);
 }
 
+std::uint8_t valueOperation(void* result, const void* value, const TypeDescriptor& type,
+                            const FieldDescriptor& field, std::uint8_t op, void* key, void* args) {
+   if (!type.valueDispatcher || field.module != type.module) return Res::noSuchField;
+   if (field.memberIndex < type.firstMember ||
+       field.memberIndex - type.firstMember >= type.memberCount) {
+      return Res::noSuchField;
+   }
+   const MemberRecord* m = field.member();
+   if (!m || (!value && !m->isStatic)) return Res::noSuchField;
+   return type.valueDispatcher(result, value, field, op, key, args);
+}
+
 std::uint8_t opResEncRelNode(void* result, const Node* node) noexcept {
    if (node) node->ref();
    Node* encoded = const_cast<Node*>(node);

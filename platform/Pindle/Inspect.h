@@ -99,6 +99,15 @@ struct MemberCall {
    void* args;
 };
 
+// One call of a value type's member: the value it reads, null for a static member.
+struct ValueCall {
+   void* result;
+   const void* value;
+   std::uint8_t op;
+   void* key;
+   void* args;
+};
+
 struct MemberRecord {
    std::uint16_t fieldId;
    const char* name;
@@ -112,6 +121,11 @@ struct MemberRecord {
    std::uint8_t (*handler)(const MemberCall& call);
    // The slot a read or a call fills (collections: the slot of a read).
    ValueOps resultSlot = {};
+   // Members of a value type run through this instead of handler: a value
+   // type is no Node, its members read the value the caller points to.
+   std::uint8_t (*valueHandler)(const ValueCall& call) = nullptr;
+   // A value type's member that reads no value: called with a null one.
+   bool isStatic = false;
 };
 
 // Names a member: its module and its index in the module's member table.
@@ -137,6 +151,9 @@ struct EnumeratorRecord {
 using Creator = void (*)(void* result, const std::vector<void*>& args);
 using Dispatcher = std::uint8_t (*)(void* result, Node* object, const FieldDescriptor& field,
                                     std::uint8_t op, void* key, void* args);
+using ValueDispatcher = std::uint8_t (*)(void* result, const void* value,
+                                         const FieldDescriptor& field, std::uint8_t op, void* key,
+                                         void* args);
 
 struct TypeDescriptor {
    const char* name;  // qualified, "Hardware::VelkTunnel::CliHelper"
@@ -149,6 +166,8 @@ struct TypeDescriptor {
    Creator creator;                          // null when the type is not created reflectively
    Dispatcher dispatcher;                    // null when the type has no reflected members
    std::span<const EnumeratorRecord> enumerators;
+   // A value type's members run here (valueOperation); null when it has none.
+   ValueDispatcher valueDispatcher = nullptr;
 
    std::span<const MemberRecord> members() const noexcept;
 };
@@ -182,6 +201,14 @@ std::optional<FieldDescriptor> memberByFieldId(const TypeDescriptor& type,
 // of another type answers Res::noSuchField and touches nothing.
 std::uint8_t inspectOperation(void* result, Node* object, const FieldDescriptor& field,
                               std::uint8_t op, void* key, void* args);
+
+// Runs an operation on a member of a value type through the type's value
+// dispatcher: value points to a value of type, or is null for a static member.
+// The pointer carries no type, so the caller names it. A type without value
+// members, a descriptor of another type, or a null value for a member that
+// reads one answers Res::noSuchField and touches nothing.
+std::uint8_t valueOperation(void* result, const void* value, const TypeDescriptor& type,
+                            const FieldDescriptor& field, std::uint8_t op, void* key, void* args);
 
 // Stores a counted reference to node in the result slot in the runtime's
 // encoded form and returns the result code (Res::done). The encoded form is

@@ -11,6 +11,7 @@
 #include "VelkTunnel/Cli/InLifParser.h"
 #include "VelkTunnel/Cli/SortIndicesByIntf.h"
 #include "Vorn/ValueText.h"
+#include "support/InLifLayouts.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -24,30 +25,11 @@ InLifFeatureType ft(unsigned n) {
    return static_cast<InLifFeatureType>(n);
 }
 
-struct Qual {
-   unsigned type;
-   std::uint16_t offset;
-   std::uint16_t width;
-};
-
-VelkTcam::InLifData layout(const std::vector<Qual>& quals) {
-   VelkTcam::InLifData::Layout l;
-   for (const Qual& q : quals)
-      l[ft(q.type)] = Pindle::make<VelkTcam::TcamShareQualInfo>(1, q.offset, q.width);
-   return VelkTcam::InLifData(l);
+VelkTcam::InLifData layout(const std::vector<velktest::Qual>& quals) {
+   return velktest::inLifLayout(quals);
 }
-
-// The default parser's nine features where the default layout puts them.
 VelkTcam::InLifData defaultLayout() {
-   return layout({{24, 0, 10},
-                  {25, 10, 10},
-                  {29, 20, 10},
-                  {26, 30, 15},
-                  {20, 45, 19},
-                  {15, 0, 18},
-                  {18, 37, 5},
-                  {13, 44, 12},
-                  {35, 55, 1}});
+   return velktest::defaultInLifLayout();
 }
 
 TEST(InLifParser, DecodesByQualifier) {
