@@ -72,6 +72,13 @@ std::string_view decimal(std::int32_t v, char (&digits)[12]) noexcept {
    return {digits, static_cast<std::size_t>(end - digits)};
 }
 
+// An address's dotted text written straight into a route's string: it fits
+// the string's inline room, so no temporary text is made and copied.
+void setAddressText(Pindle::String& text, std::uint32_t address) {
+   text.resize(Zonet::IpAddr::maxTextLength);
+   text.resize(Zonet::IpAddr(address).writeText(text.data()));
+}
+
 }  // namespace
 
 VxlanUnderlayMrouteEntries CliHelper::underlayMrouteV4HwEntries() const {
@@ -83,8 +90,8 @@ VxlanUnderlayMrouteEntries CliHelper::underlayMrouteV4HwEntries() const {
                                  [&](const ISemKeyVxlanMcastSgi& key, TolmAccel::FapId,
                                      const SemPayload& payload, const TolmAccel::Fapmask&) {
                                     VxlanUnderlayMrouteEntry e;
-                                    e.sip = Zonet::IpAddr(key.sip()).stringValue();
-                                    e.dip = Zonet::IpAddr(key.group()).stringValue();
+                                    setAddressText(e.sip, key.sip());
+                                    setAddressText(e.dip, key.group());
                                     e.vlanId = static_cast<std::uint16_t>(key.vlanId());
                                     e.lifIndex = semPayloadBasic(payload).result();
                                     routes.entryPush(std::move(e));
