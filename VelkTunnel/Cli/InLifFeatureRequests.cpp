@@ -1,8 +1,48 @@
 #include "VelkTunnel/Cli/InLifFeatureRequests.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "VelkTunnel/Cli/CliModule.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
+
+void FeatureTypeSet::insert(VelkTcam::InLifFeatureType type) {
+   if (contains(type)) return;
+   if (size_ == inlineCapacity) {
+      more_.assign(inline_.begin(), inline_.end());
+      more_.emplace_back(type, true);
+   } else if (size_ > inlineCapacity) {
+      more_.emplace_back(type, true);
+   } else {
+      inline_[size_] = {type, true};
+   }
+   ++size_;
+   present_.set(static_cast<std::uint8_t>(type));
+}
+
+void FeatureTypeSet::erase(VelkTcam::InLifFeatureType type) {
+   if (!contains(type)) return;
+   value_type* first = data();
+   value_type* last = first + size_;
+   value_type* at =
+       std::find_if(first, last, [type](const value_type& v) { return v.first == type; });
+   std::copy(at + 1, last, at);
+   --size_;
+   if (size_ >= inlineCapacity) more_.pop_back();
+   if (size_ == inlineCapacity) {
+      std::copy(more_.begin(), more_.end(), inline_.begin());
+      more_.clear();
+   }
+   present_.reset(static_cast<std::uint8_t>(type));
+}
+
+void FeatureTypeSet::clear() noexcept {
+   present_.reset();
+   size_ = 0;
+   more_.clear();
+}
 
 constinit const Pindle::TypeDescriptor intfFeatureSetType =
     entityType("Hardware::VelkTunnel::LabelSharing::IntfFeatureSet", 24);
@@ -31,6 +71,21 @@ IntfFeatureSet::Ptr InLifFeatureRequestIntfSet::intfFeatureSetIs(const Zonet::In
    auto [i, added] = intfFeatureSet_.try_emplace(intfId);
    if (added) i->second = Pindle::make<IntfFeatureSet>(intfId);
    return i->second;
+}
+
+IntfFeatureSet::Ptr InLifFeatureRequestIntfSet::intfFeatureSetIs(
+    const Zonet::IntfId& intfId, IntfFeatureSet::FeatureTypeColl features) {
+   // Just before the end when the id is above every other: the hint holds.
+   auto hint = intfFeatureSet_.end();
+   if (!intfFeatureSet_.empty() && !(std::prev(hint)->first < intfId))
+      hint = intfFeatureSet_.lower_bound(intfId);
+   if (hint != intfFeatureSet_.end() && hint->first == intfId) {
+      for (const auto& [type, unused] : features) hint->second->featureTypeIs(type);
+      return hint->second;
+   }
+   return intfFeatureSet_
+       .emplace_hint(hint, intfId, Pindle::make<IntfFeatureSet>(intfId, std::move(features)))
+       ->second;
 }
 
 IntfFeatureSet::Ptr InLifFeatureRequestIntfSet::intfFeatureSetDel(const Zonet::IntfId& intfId) {

@@ -3,9 +3,15 @@
 // interface: per TCAM the interfaces with requests, per interface the
 // requested features.
 
+#include <array>
+#include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory_resource>
+#include <utility>
+#include <vector>
 
 #include "Hardware/Velk/SystemTcamId.h"
 #include "Pindle/Inspect.h"
@@ -23,14 +29,50 @@ struct std::hash<VelkTcam::InLifFeatureType> {
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
+// A set of feature types in the order first inserted, walked as (type, true)
+// pairs. An interface has a few features: they are kept inline, without an
+// allocation, up to inlineCapacity.
+class FeatureTypeSet {
+public:
+   using value_type = std::pair<VelkTcam::InLifFeatureType, bool>;
+   static constexpr std::size_t inlineCapacity = 6;
+
+   bool contains(VelkTcam::InLifFeatureType type) const noexcept {
+      return present_.test(static_cast<std::uint8_t>(type));
+   }
+   // Nothing changes when the type is in the set.
+   void insert(VelkTcam::InLifFeatureType type);
+   void erase(VelkTcam::InLifFeatureType type);
+   void clear() noexcept;
+
+   std::size_t size() const noexcept { return size_; }
+   bool empty() const noexcept { return size_ == 0; }
+   const value_type* begin() const noexcept { return data(); }
+   const value_type* end() const noexcept { return data() + size_; }
+
+private:
+   const value_type* data() const noexcept {
+      return size_ <= inlineCapacity ? inline_.data() : more_.data();
+   }
+   value_type* data() noexcept { return size_ <= inlineCapacity ? inline_.data() : more_.data(); }
+
+   std::bitset<256> present_;
+   std::size_t size_ = 0;
+   std::array<value_type, inlineCapacity> inline_{};
+   // All the entries once there are more than inlineCapacity.
+   std::vector<value_type> more_;
+};
+
 // The features requested for one interface on one TCAM, in the order first
 // requested.
 class IntfFeatureSet : public Pindle::Node {
    PINDLE_HANDLES(IntfFeatureSet)
 
-   using FeatureTypeColl = Vorn::HashMap2018<VelkTcam::InLifFeatureType, bool>;
+   using FeatureTypeColl = FeatureTypeSet;
 
    explicit IntfFeatureSet(const Zonet::IntfId& intfId) noexcept : intfId_(intfId) {}
+   IntfFeatureSet(const Zonet::IntfId& intfId, FeatureTypeColl features) noexcept
+       : intfId_(intfId), featureType_(std::move(features)) {}
    const Pindle::TypeDescriptor* typeData() const noexcept override;
 
    const Zonet::IntfId& intfId() const noexcept { return intfId_; }
@@ -38,9 +80,7 @@ class IntfFeatureSet : public Pindle::Node {
    bool featureTypeHas(VelkTcam::InLifFeatureType type) const {
       return featureType_.contains(type);
    }
-   void featureTypeIs(VelkTcam::InLifFeatureType type) {
-      if (!featureType_.contains(type)) featureType_.insertOrAssign(type, true);
-   }
+   void featureTypeIs(VelkTcam::InLifFeatureType type) { featureType_.insert(type); }
    void featureTypeDel(VelkTcam::InLifFeatureType type) { featureType_.erase(type); }
    void featureTypeDelAll() { featureType_.clear(); }
 
@@ -50,10 +90,12 @@ private:
 };
 
 // The interfaces with requests on one TCAM, by ascending numeric interface id.
+// A command gathers thousands of them at once and drops them together: the
+// collection's nodes come from a pool of the set's own, released with it.
 class InLifFeatureRequestIntfSet : public Pindle::Node {
    PINDLE_HANDLES(InLifFeatureRequestIntfSet)
 
-   using IntfFeatureSetColl = std::map<Zonet::IntfId, IntfFeatureSet::Ptr>;
+   using IntfFeatureSetColl = std::pmr::map<Zonet::IntfId, IntfFeatureSet::Ptr>;
 
    explicit InLifFeatureRequestIntfSet(Velk::SystemTcamId systemTcamId) noexcept
        : systemTcamId_(systemTcamId) {}
@@ -65,6 +107,10 @@ class InLifFeatureRequestIntfSet : public Pindle::Node {
    IntfFeatureSet::PtrConst intfFeatureSet(const Zonet::IntfId& intfId) const;
    // The member, created with no features when absent.
    IntfFeatureSet::Ptr intfFeatureSetIs(const Zonet::IntfId& intfId);
+   // The member with these features added, created with them when absent.
+   // Filling the set in ascending id order costs no search.
+   IntfFeatureSet::Ptr intfFeatureSetIs(const Zonet::IntfId& intfId,
+                                        IntfFeatureSet::FeatureTypeColl features);
    // The removed member; null when absent.
    IntfFeatureSet::Ptr intfFeatureSetDel(const Zonet::IntfId& intfId);
    IntfFeatureSet::Ptr intfFeatureSetDel(IntfFeatureSetColl::const_iterator it);
@@ -72,7 +118,9 @@ class InLifFeatureRequestIntfSet : public Pindle::Node {
 
 private:
    Velk::SystemTcamId systemTcamId_;
-   IntfFeatureSetColl intfFeatureSet_;
+   // Declared before the collection, which it outlives.
+   std::pmr::monotonic_buffer_resource pool_;
+   IntfFeatureSetColl intfFeatureSet_{&pool_};
 };
 
 // All gathered requests of one command, one interface set per TCAM id, in the

@@ -1,64 +1,89 @@
 #pragma once
-// One line of a Jericho2 InLIF block, built cell by cell with the bytes the
-// printf cells "%-*s", "%*s" and "%*u" would write, so that a block of
-// thousands of rows costs no format parsing.
+// One line of an InLIF table or block, built cell by cell with the bytes the
+// printf cells "%-*s", "%*s", "%*u" and "%0*x" would write, so that a table
+// of thousands of rows costs no format parsing. The line lives in a buffer of
+// its own: the longest line these views write (a block's 37 feature columns)
+// takes under 400 bytes; anything past the capacity is dropped, never
+// written out of bounds.
 
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
 #include <string_view>
+
+#include "porlet/Printer.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
 class BlockLine {
 public:
-   BlockLine() { text_.reserve(256); }
+   static constexpr std::size_t capacity = 1024;
 
-   void clear() noexcept { text_.clear(); }
-   const char* c_str() const noexcept { return text_.c_str(); }
-   const std::string& str() const noexcept { return text_; }
+   void clear() noexcept { size_ = 0; }
+   std::size_t size() const noexcept { return size_; }
+   std::string_view view() const noexcept { return {text_.data(), size_}; }
 
-   BlockLine& literal(std::string_view s) {
-      text_ += s;
+   BlockLine& literal(std::string_view s) noexcept {
+      const std::size_t n = s.size() < room() ? s.size() : room();
+      std::memcpy(text_.data() + size_, s.data(), n);
+      size_ += n;
       return *this;
    }
-   BlockLine& literal(char c) {
-      text_ += c;
+   BlockLine& literal(char c) noexcept {
+      if (room()) text_[size_++] = c;
       return *this;
    }
-   BlockLine& blanks(std::size_t n) {
-      text_.append(n, ' ');
+   BlockLine& blanks(std::size_t n) noexcept {
+      if (n > room()) n = room();
+      std::memset(text_.data() + size_, ' ', n);
+      size_ += n;
       return *this;
    }
    // "%-*s"
-   BlockLine& left(std::string_view s, std::size_t width) {
-      text_ += s;
+   BlockLine& left(std::string_view s, std::size_t width) noexcept {
+      literal(s);
       return s.size() < width ? blanks(width - s.size()) : *this;
    }
    // "%*s"
-   BlockLine& right(std::string_view s, std::size_t width) {
+   BlockLine& right(std::string_view s, std::size_t width) noexcept {
       if (s.size() < width) blanks(width - s.size());
-      text_ += s;
-      return *this;
+      return literal(s);
    }
    // "%*u"
-   BlockLine& number(std::uint64_t v, std::size_t width) {
+   BlockLine& number(std::uint64_t v, std::size_t width) noexcept {
       char digits[24];
       const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
       return right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
    }
    // "%0*x"
-   BlockLine& hex(std::uint64_t v, std::size_t width) {
+   BlockLine& hex(std::uint64_t v, std::size_t width) noexcept {
       char digits[24];
       const auto end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
       const auto n = static_cast<std::size_t>(end - digits);
-      if (n < width) text_.append(width - n, '0');
-      text_.append(digits, n);
-      return *this;
+      if (n < width) {
+         const std::size_t zeros = width - n < room() ? width - n : room();
+         std::memset(text_.data() + size_, '0', zeros);
+         size_ += zeros;
+      }
+      return literal(std::string_view(digits, n));
    }
 
 private:
-   std::string text_;
+   std::size_t room() const noexcept { return capacity - size_; }
+
+   std::array<char, capacity> text_;
+   std::size_t size_ = 0;
 };
+
+// The lines as one text frill, in order.
+template <class... Lines>
+void addLines(porlet::Printer& printer, const Lines&... lines) {
+   printer.addTextFrill((lines.size() + ...), [&](char* at) {
+      ((std::memcpy(at, lines.view().data(), lines.size()), at += lines.size()), ...);
+      return at;
+   });
+}
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

@@ -13,6 +13,7 @@
 #include "Hardware/VelkTunnel/AradLifAcMp.h"
 #include "Hardware/VelkTunnel/AradLifAcP2pToAc.h"
 #include "Hardware/VelkTunnel/SemPayload.h"
+#include "Hardware/VelkTunnel/SemShadowTableReader.h"
 #include "Hardware/VelkTunnel/TcamSharingRequest.h"
 #include "Hardware/VelkTunnel/VelkLifIndex.h"
 #include "VelkTcam/InLifData.h"
@@ -102,6 +103,8 @@ InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& 
 struct InLifCoreReads {
    std::uint8_t tpidIndex = 0;
    VelkTcam::InLifData inLifData;
+   // The ISEM attachment-circuit table's reader.
+   SemShadowTableReader::PtrConst isem;
 };
 InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
                               Velk::LocalCoreId localCoreId);

@@ -111,10 +111,14 @@ std::string lifEntryToString(const AradLifEntry& entry) {
    return text;
 }
 
-InLifEntry readInLifEntryHelper(const CliHelper& cliHelper, const TcamSharingRequest& request,
-                                std::uint16_t vlanDomain, std::uint16_t outerVid,
-                                std::uint16_t innerVid, bool untagged, std::uint8_t outerTpidIndex,
-                                std::uint8_t innerTpidIndex) {
+namespace {
+
+// readInLifEntryHelper with the ISEM reader made by the caller, once for all
+// the entries it reads.
+InLifEntry readAcEntry(const CliHelper& cliHelper, const SemShadowTableReader::PtrConst& isem,
+                       const TcamSharingRequest& request, std::uint16_t vlanDomain,
+                       std::uint16_t outerVid, std::uint16_t innerVid, bool untagged,
+                       std::uint8_t outerTpidIndex, std::uint8_t innerTpidIndex) {
    InLifEntry r;
    r.request = request;
    ISemKeyInAc key(0, 0, 0, 0, semKeyType::isemInAc);
@@ -132,8 +136,7 @@ InLifEntry readInLifEntryHelper(const CliHelper& cliHelper, const TcamSharingReq
       key.innerTpidIndexIs(innerTpidIndex);
    }
    const TolmAccel::FapId fap = TolmAccel::FapId::fromVelk(request.fapId);
-   const SemPayload payload =
-       semLookup(semReader(cliHelper.semShadow(), semKeyType::isemInAc), fap, key);
+   const SemPayload payload = semLookup(isem, fap, key);
    if (!semPresent(payload)) {
       const std::uint32_t mode = key.tagFormat();
       VELK_TRACE(0, "Failed to read inLif entry for "
@@ -164,10 +167,21 @@ InLifEntry readInLifEntryHelper(const CliHelper& cliHelper, const TcamSharingReq
    return r;
 }
 
+}  // namespace
+
+InLifEntry readInLifEntryHelper(const CliHelper& cliHelper, const TcamSharingRequest& request,
+                                std::uint16_t vlanDomain, std::uint16_t outerVid,
+                                std::uint16_t innerVid, bool untagged, std::uint8_t outerTpidIndex,
+                                std::uint8_t innerTpidIndex) {
+   return readAcEntry(cliHelper, semReader(cliHelper.semShadow(), semKeyType::isemInAc), request,
+                      vlanDomain, outerVid, innerVid, untagged, outerTpidIndex, innerTpidIndex);
+}
+
 InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
                               Velk::LocalCoreId localCoreId) {
    InLifCoreReads core;
    core.tpidIndex = dot1qTpidIndex(cliHelper);
+   core.isem = semReader(cliHelper.semShadow(), semKeyType::isemInAc);
    if (localCoreId != Velk::localCoreIdNone) {
       core.inLifData = VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(
           Velk::fapLocalCoreIdToSystemTcamId(cliHelper.velkSystemStatus().get(), fapId,
@@ -226,10 +240,10 @@ InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& 
          r.vlanDomainResponse = domain;
          return r;
       }
-      r = readInLifEntryHelper(c, request, domain.vlanDomain, config->nativeVlan, 0, true, 0, 0);
+      r = readAcEntry(c, core.isem, request, domain.vlanDomain, config->nativeVlan, 0, true, 0, 0);
    } else {
-      r = readInLifEntryHelper(c, request, domain.vlanDomain, dot1q.outerVlanTag,
-                               dot1q.innerVlanTag, false, tpidIndex, tpidIndex);
+      r = readAcEntry(c, core.isem, request, domain.vlanDomain, dot1q.outerVlanTag,
+                      dot1q.innerVlanTag, false, tpidIndex, tpidIndex);
       r.dot1qEncapResponse = dot1q;
    }
    r.vlanDomainResponse = domain;

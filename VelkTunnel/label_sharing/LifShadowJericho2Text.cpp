@@ -154,7 +154,7 @@ void showSubIntfInLifEntryText(porlet::Printer& printer, const LS::InLifEntry& e
    names.clear();
    values.clear();
    names.literal("Intf           Outer tag Inner tag  VD");
-   values.left(intf.shortName(), 14).literal(' ');
+   values.left(intf.shortNameText().view(), 14).literal(' ');
    if (entry.dot1qEncapResponse.success) {
       values.number(entry.dot1qEncapResponse.outerVlanTag, 9).literal(' ');
       values.number(entry.dot1qEncapResponse.innerVlanTag, 9).literal(' ');
@@ -172,10 +172,10 @@ void showSubIntfInLifEntryText(porlet::Printer& printer, const LS::InLifEntry& e
       if (entry.isAcMp || entry.isAcP2pToAc) {
          names.literal("              Raw   ");
          // "%-19s" of "0x%06x%04x%04x".
-         const std::size_t raw = values.str().size();
+         const std::size_t raw = values.size();
          values.literal("0x").hex(entry.eei, 6);
          values.hex(entry.lifGenericData1, 4).hex(entry.lifGenericData0, 4);
-         const std::size_t rawWidth = values.str().size() - raw;
+         const std::size_t rawWidth = values.size() - raw;
          if (rawWidth < 19) values.blanks(19 - rawWidth);
          const std::uint64_t word = entry.lifDataWord();
          for (const ShownFeature& f : shown) {
@@ -189,8 +189,7 @@ void showSubIntfInLifEntryText(porlet::Printer& printer, const LS::InLifEntry& e
    }
    names.literal('\n');
    values.literal('\n');
-   printer.addFrills("%s", names.c_str());
-   printer.addFrills("%s", values.c_str());
+   LS::addLines(printer, names, values);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The InLIF shadow as one JSON document: a FAP object per FAP of the request
 // map (Jericho), then a TCAM object per TCAM id of the feature requests
 // (Jericho2), in the collections' orders.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Hardware/Velk/SystemTcamId.h"
@@ -12,6 +14,7 @@
 #include "VelkTunnel/label_sharing/LifShadowViews.h"
 #include "VelkTunnel/label_sharing/RequestPrinters.h"
 #include "Vorn/Check.h"
+#include "porlet/JsonText.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -112,16 +115,91 @@ void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd
    printer.endSubmodel();
 }
 
-void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
-                     const LS::IntfFeatureSet& features, const LayoutFeatures& data) {
-   printer.addAttributesJson(StringAttrInfo("intfName", features.intfId().stringValue()));
-   LS::showDot1qEncapResponseJson(printer, e.dot1qEncapResponse);
-   LS::showVlanDomainResponseJson(printer, e.vlanDomainResponse);
-   if (!e.foundInIsem || e.lifIndex.index() == VelkLifIndex::null) return;
-   printer.addAttributesJson(Attr32Info("lifIndex", e.lifIndex.index()));
-   if (e.isAcMp || e.isAcP2pToAc) {
-      showLifObject(printer, e.eei, e.lifGenericData1, e.lifGenericData0, features, data, true);
+// JSON members written in place, for entries that go out by the thousand:
+// the keys are the view's own names, which need no escapes.
+class Members {
+public:
+   Members() { text_.reserve(1024); }
+   void clear() noexcept {
+      text_.clear();
+      first_ = true;
    }
+   std::string_view view() const noexcept { return text_; }
+
+   void number(std::string_view key, std::uint64_t value) {
+      char* at = keyAt(key, porlet::json::maxNumberLength);
+      done(porlet::json::writeNumberAt(at, value));
+   }
+   void string(std::string_view key, std::string_view value) {
+      char* at = keyAt(key, porlet::json::maxStringLength(value.size()));
+      done(porlet::json::writeStringAt(at, value));
+   }
+   void open(std::string_view key) {
+      char* at = keyAt(key, 1);
+      *at++ = '{';
+      done(at);
+      first_ = true;
+   }
+   void close() {
+      text_.push_back('}');
+      first_ = false;
+   }
+
+private:
+   // Room for the separator, the quoted key, the colon and `value` bytes.
+   char* keyAt(std::string_view key, std::size_t value) {
+      const std::size_t old = text_.size();
+      text_.resize(old + key.size() + 4 + value);
+      char* at = text_.data() + old;
+      if (!first_) *at++ = ',';
+      first_ = false;
+      *at++ = '"';
+      at = std::copy(key.begin(), key.end(), at);
+      *at++ = '"';
+      *at++ = ':';
+      return at;
+   }
+   void done(const char* end) { text_.resize(static_cast<std::size_t>(end - text_.data())); }
+
+   std::string text_;
+   bool first_ = true;
+};
+
+// The members showDot1qEncapResponseJson, showVlanDomainResponseJson and
+// showLifObject would write, in one piece.
+void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
+                     const LS::IntfFeatureSet& features, const LayoutFeatures& data, Members& m) {
+   m.clear();
+   m.string("intfName", features.intfId().stringValueText().view());
+   if (e.dot1qEncapResponse.success) {
+      m.number("outerTag", e.dot1qEncapResponse.outerVlanTag);
+      m.number("innerTag", e.dot1qEncapResponse.innerVlanTag);
+   }
+   if (e.vlanDomainResponse.success) m.number("vlanDomain", e.vlanDomainResponse.vlanDomain);
+   if (e.foundInIsem && e.lifIndex.index() != VelkLifIndex::null) {
+      m.number("lifIndex", e.lifIndex.index());
+      if (e.isAcMp || e.isAcP2pToAc) {
+         m.open("lifEntry");
+         m.number("eei", e.eei);
+         m.number("lifGenericData1", e.lifGenericData1);
+         m.number("lifGenericData0", e.lifGenericData0);
+         m.open("policyId");
+         const std::uint64_t word = e.lifDataWord();
+         for (const auto& [type, unused] : features.featureType()) {
+            const LayoutFeature* f = layoutFeature(data, type);
+            if (!f) continue;
+            const auto value =
+                static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f->offset, f->mask));
+            if (skipInlifEntryDisplay(type, value)) continue;
+            m.number(f->name, value);
+         }
+         m.close();
+         m.close();
+      }
+   }
+   printer.startListEntry();
+   printer.addJsonMembers(m.view());
+   printer.endListEntry();
 }
 
 void showPortJson(porlet::Printer& printer, const LS::DefaultLifEntry& e,
@@ -192,14 +270,13 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
          const LayoutFeatures data = layoutFeatures(
              VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam));
          const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
+         Members members;
          for (const auto& [intf, set] : intfs->intfFeatureSet()) {
             switch (variant) {
                case LS::LifShadowCommandVariant::showSubInterface: {
                   const LS::InLifEntry entry =
                       LS::readInLifEntry(cliHelper, {intf, fap, 0}, core, reads);
-                  printer.startListEntry();
-                  showSubIntfJson(printer, entry, *set, data);
-                  printer.endListEntry();
+                  showSubIntfJson(printer, entry, *set, data, members);
                   break;
                }
                case LS::LifShadowCommandVariant::showVlanInterface: {

@@ -38,7 +38,8 @@ void lifCells(LS::BlockLine& row, const Kind& kindEntry, std::uint32_t vsi,
               const LS::InLifParser& parser, const VelkTcam::InLifData& data) {
    const std::uint64_t value = kindEntry.entry().inLifData();
    const LS::InLifAdditionalData d = parser.parse(value, data);
-   row.literal(' ').right(LS::fmtHex(value, 18), 18);
+   // fmtHex(value, 18): "0x" and 16 digits.
+   row.literal(" 0x").hex(value, 16);
    row.literal(' ').number(vsi, 4);
    const std::pair<std::uint32_t, std::size_t> cells[] = {
        {d.ipv4, 4},        {d.ipv6, 4},
@@ -143,13 +144,16 @@ void showLabelSharingLifShadowTextJericho(const CliHelper& cliHelper, porlet::Pr
    printer.addFrills(
        "                Id Flood    Tag    Tag Domain Bank Index                                  "
        "                                         \n");
-   std::vector<std::uint32_t> order(requests.size());
-   std::iota(order.begin(), order.end(), 0u);
-   auto intfOf = [](const TcamSharingRequest& r) -> const Zonet::IntfId& { return r.intfId; };
+   // The interface-name order of SortIndicesByIntf, each name's order worked
+   // out once rather than at every comparison: the same stable order.
+   std::vector<std::pair<Zonet::IntfNameOrder, std::uint32_t>> order;
+   order.reserve(requests.size());
+   for (std::uint32_t i = 0; i < requests.size(); ++i)
+      order.emplace_back(Zonet::intfNameOrder(requests[i].intfId), i);
    std::stable_sort(order.begin(), order.end(),
-                    SortIndicesByIntf<TcamSharingRequest, decltype(intfOf)>(requests, intfOf));
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
    const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fapId, 0);
-   for (std::uint32_t i : order) {
+   for (const auto& [name, i] : order) {
       const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, requests[i], 0, reads);
       LS::showInLifEntryText(printer, entry, cliHelper.inLifParser());
    }
@@ -164,7 +168,7 @@ void showInLifEntryText(porlet::Printer& printer, const InLifEntry& entry,
    // The row is built whole, with the bytes of the request, response and LIF
    // cells' formats, and written as one frill: the table runs to thousands of rows.
    BlockLine row;
-   row.literal(' ').left(entry.request.intfId.shortName(), 13).literal("  ");
+   row.literal(' ').left(entry.request.intfId.shortNameText().view(), 13).literal("  ");
    row.number(entry.request.fapId, 2).literal("  ").number(entry.request.l3FloodPortVlanId, 4);
    row.literal(' ');
    if (entry.dot1qEncapResponse.success) {
@@ -189,7 +193,7 @@ void showInLifEntryText(porlet::Printer& printer, const InLifEntry& entry,
       }
    }
    row.literal('\n');
-   printer.addFrills("%s", row.c_str());
+   addLines(printer, row);
 }
 
 }  // namespace Hardware::VelkTunnel::LabelSharing

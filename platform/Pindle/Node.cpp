@@ -7,9 +7,11 @@
 
 namespace Pindle {
 
-namespace {
+namespace detail {
 std::atomic<bool> threadSafeFlag{false};
-}
+}  // namespace detail
+
+using detail::threadSafeFlag;
 
 bool threadSafe() noexcept {
    return threadSafeFlag.load(std::memory_order_relaxed);
@@ -23,26 +25,8 @@ std::uint32_t Node::useCount() const noexcept {
    return count_;
 }
 
-void Node::ref() const noexcept {
-   if (threadSafe()) {
-      std::atomic_ref<std::uint32_t>(count_).fetch_add(1, std::memory_order_relaxed);
-   } else {
-      ++count_;
-   }
-}
-
-void Node::unref() const noexcept {
-   std::uint32_t left;
-   if (threadSafe()) {
-      left = std::atomic_ref<std::uint32_t>(count_).fetch_sub(1, std::memory_order_acq_rel) - 1;
-   } else {
-      left = --count_;
-   }
-   if (left == 0) lastUserGone();
-}
-
 void Node::lastUserGone() const {
-   if (tracked_) Vorn::AllocTrackTypeInfo::forType(typeid(*this)).trackDeallocation();
+   if (tracker_) tracker_->trackDeallocation();
    delete this;
 }
 

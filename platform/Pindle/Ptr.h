@@ -64,7 +64,9 @@ private:
 // Creates a node with per-type allocation accounting; the handle holds its first reference.
 template <class T, class... Args>
 Ptr<T> make(Args&&... args) {
-   auto& tracker = Vorn::AllocTrackTypeInfo::forType(typeid(T));
+   // make<T> makes objects of type T exactly: T's tracker is the one its
+   // objects are destroyed with.
+   static Vorn::AllocTrackTypeInfo& tracker = Vorn::AllocTrackTypeInfo::forType(typeid(T));
    tracker.trackAllocation(sizeof(T));
    T* p;
    try {
@@ -73,7 +75,7 @@ Ptr<T> make(Args&&... args) {
       tracker.trackDeallocation();
       throw;
    }
-   p->allocationTrackedIs(true);
+   p->allocationTrackerIs(&tracker);
    return Ptr<T>::adopt(p);
 }
 

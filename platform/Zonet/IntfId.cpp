@@ -1,6 +1,8 @@
 #include "Zonet/IntfId.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <ostream>
 
 #include "Zonet/Hash.h"
@@ -150,14 +152,21 @@ std::optional<Parts> parseRest(const KindInfo& info, std::string_view rest) noex
    return p;
 }
 
-std::string format(const Parts& p, std::string_view prefix) {
-   std::string s(prefix);
+IntfNameText format(const Parts& p, std::string_view prefix) noexcept {
+   IntfNameText t;
+   char* at = t.text.data();
+   char* const end = at + t.text.size();
+   at = std::copy(prefix.begin(), prefix.end(), at);
    for (std::uint32_t i = 0; i < p.count; ++i) {
-      if (i) s.push_back('/');
-      s.append(std::to_string(p.numbers[i]));
+      if (i) *at++ = '/';
+      at = std::to_chars(at, end, p.numbers[i]).ptr;
    }
-   if (p.sub) s.append(".").append(std::to_string(p.sub));
-   return s;
+   if (p.sub) {
+      *at++ = '.';
+      at = std::to_chars(at, end, p.sub).ptr;
+   }
+   t.size = static_cast<std::uint8_t>(at - t.text.data());
+   return t;
 }
 
 }  // namespace
@@ -204,14 +213,22 @@ std::uint16_t IntfId::vlanId() const noexcept {
    return p && p->info->kind == IntfKind::vlan ? static_cast<std::uint16_t>(p->numbers[0]) : 0;
 }
 
-std::string IntfId::stringValue() const {
+IntfNameText IntfId::stringValueText() const noexcept {
    auto p = decode(value_);
-   return p ? format(*p, p->info->full) : std::string();
+   return p ? format(*p, p->info->full) : IntfNameText{};
+}
+
+IntfNameText IntfId::shortNameText() const noexcept {
+   auto p = decode(value_);
+   return p ? format(*p, p->info->shortName) : IntfNameText{};
+}
+
+std::string IntfId::stringValue() const {
+   return std::string(stringValueText().view());
 }
 
 std::string IntfId::shortName() const {
-   auto p = decode(value_);
-   return p ? format(*p, p->info->shortName) : std::string();
+   return std::string(shortNameText().view());
 }
 
 std::size_t IntfId::hash(std::size_t seed) const noexcept {

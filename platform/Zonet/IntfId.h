@@ -18,6 +18,7 @@
 //   Vxlan          "Vxlan<n>"                           short "Vx"
 // A sub-interface has the kind of its parent.
 
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +43,14 @@ enum class IntfKind : std::uint8_t {
    switchIntf,
    vlan,
    vxlan,
+};
+
+// An interface name held in place, without an allocation: for views that
+// write thousands of names. The longest name takes 30 characters.
+struct IntfNameText {
+   std::array<char, 40> text{};
+   std::uint8_t size = 0;
+   std::string_view view() const noexcept { return {text.data(), size}; }
 };
 
 class IntfId {
@@ -91,6 +100,9 @@ public:
    std::string stringValue() const;
    // Short name ("Et1/2.100"); "" for the empty id.
    std::string shortName() const;
+   // The same names in place.
+   IntfNameText stringValueText() const noexcept;
+   IntfNameText shortNameText() const noexcept;
 
    bool isEq(const IntfId& o) const noexcept { return value_ == o.value_; }
    std::size_t hash() const noexcept { return hash(0); }

@@ -31,6 +31,11 @@ const NameCase nameCases[] = {
     {"Ethernet1.10", "Et1.10", IntfKind::ethernet, "Ethernet1"},
     {"Ethernet1/2.100", "Et1/2.100", IntfKind::ethernet, "Ethernet1/2"},
     {"Ethernet1/2/3.4194303", "Et1/2/3.4194303", IntfKind::ethernet, "Ethernet1/2/3"},
+    // The longest names.
+    {"Ethernet4095/1023/1023.4194303", "Et4095/1023/1023.4194303", IntfKind::ethernet,
+     "Ethernet4095/1023/1023"},
+    {"Port-Channel4294967295.4194303", "Po4294967295.4194303", IntfKind::portChannel,
+     "Port-Channel4294967295"},
     {"Port-Channel10", "Po10", IntfKind::portChannel, ""},
     {"Port-Channel4294967295", "Po4294967295", IntfKind::portChannel, ""},
     {"Port-Channel10.5", "Po10.5", IntfKind::portChannel, "Port-Channel10"},

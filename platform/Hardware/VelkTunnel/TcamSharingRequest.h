@@ -20,7 +20,7 @@ namespace Hardware::VelkTunnel {
 struct TcamSharingRequest {
    // The default request stands for "no request": the empty interface on the
    // null FAP.
-   Zonet::IntfId intfId = Zonet::IntfId::handleInitialized("");
+   Zonet::IntfId intfId;
    Velk::FapId fapId = Velk::fapIdNull;
    std::uint16_t l3FloodPortVlanId = 0;
 
