@@ -19,7 +19,6 @@ void FeatureTypeSet::insert(VelkTcam::InLifFeatureType type) {
       inline_[size_] = {type, true};
    }
    ++size_;
-   present_.set(static_cast<std::uint8_t>(type));
 }
 
 void FeatureTypeSet::erase(VelkTcam::InLifFeatureType type) {
@@ -35,11 +34,9 @@ void FeatureTypeSet::erase(VelkTcam::InLifFeatureType type) {
       std::copy(more_.begin(), more_.end(), inline_.begin());
       more_.clear();
    }
-   present_.reset(static_cast<std::uint8_t>(type));
 }
 
 void FeatureTypeSet::clear() noexcept {
-   present_.reset();
    size_ = 0;
    more_.clear();
 }

@@ -4,7 +4,6 @@
 // requested features.
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,14 +30,17 @@ namespace Hardware::VelkTunnel::LabelSharing {
 
 // A set of feature types in the order first inserted, walked as (type, true)
 // pairs. An interface has a few features: they are kept inline, without an
-// allocation, up to inlineCapacity.
+// allocation, up to inlineCapacity, and looked for one by one.
 class FeatureTypeSet {
 public:
    using value_type = std::pair<VelkTcam::InLifFeatureType, bool>;
    static constexpr std::size_t inlineCapacity = 6;
 
    bool contains(VelkTcam::InLifFeatureType type) const noexcept {
-      return present_.test(static_cast<std::uint8_t>(type));
+      for (const value_type& v : *this) {
+         if (v.first == type) return true;
+      }
+      return false;
    }
    // Nothing changes when the type is in the set.
    void insert(VelkTcam::InLifFeatureType type);
@@ -56,9 +58,8 @@ private:
    }
    value_type* data() noexcept { return size_ <= inlineCapacity ? inline_.data() : more_.data(); }
 
-   std::bitset<256> present_;
-   std::size_t size_ = 0;
    std::array<value_type, inlineCapacity> inline_{};
+   std::uint16_t size_ = 0;
    // All the entries once there are more than inlineCapacity.
    std::vector<value_type> more_;
 };

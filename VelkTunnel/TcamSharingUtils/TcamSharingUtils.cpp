@@ -1,6 +1,7 @@
 #include "VelkTunnel/TcamSharingUtils/TcamSharingUtils.h"
 
 #include <string>
+#include <utility>
 
 #include "Hardware/Velk/CoreMap.h"
 #include "Hardware/Velk/VlanDomain.h"
@@ -254,42 +255,83 @@ TcamSharingVlanDomainResponse getVlanDomain(
    return {isL3FloodIntf(intf) ? l3FloodVlanDomain : domain, true};
 }
 
+VlanDomainLookup::VlanDomainLookup(Interface::EthLagIntfStatusDir::PtrConst ethLagIntfStatusDir,
+                                   Velk::Status::PtrConst status,
+                                   Velk::VlanDomainStatus::PtrConst vlanDomainStatus,
+                                   IntfVlanId::Table::PtrConst intfVlanIdTable,
+                                   Velk::LocalCoreId localCoreId)
+    : ethLagIntfStatusDir_(std::move(ethLagIntfStatusDir)),
+      status_(std::move(status)),
+      vlanDomainStatus_(std::move(vlanDomainStatus)),
+      intfVlanIdTable_(std::move(intfVlanIdTable)),
+      localCoreId_(localCoreId) {}
+
+TcamSharingVlanDomainResponse VlanDomainLookup::operator()(const TcamSharingRequest& request) {
+   const Zonet::IntfId& intf = request.intfId;
+   // What getVlanDomain reads of a sub-interface of an Ethernet port without
+   // an internal VLAN is its port's map and tunnel data alone.
+   const bool portSubIntf = Zonet::SubIntfId::isSubIntfId(intf) &&
+                            !Zonet::PortChannelIntfId::isPortChannelIntfId(intf) &&
+                            !(intfVlanIdTable_ && !intfVlanIdTable_->internalVlanId(intf).isNone());
+   const bool quiet =
+       !tcamSharingTrace().enabled(7) && !RapidTrace::TraceHandle::defaultHandle().mtTraceFile();
+   if (!portSubIntf || !quiet) {
+      port_ = Zonet::IntfId();
+      return getVlanDomain(ethLagIntfStatusDir_, status_, vlanDomainStatus_, request,
+                           intfVlanIdTable_, localCoreId_);
+   }
+   const Zonet::IntfId port = Zonet::SubIntfId::parentIntfId(intf);
+   if (!port_.isEmpty() && port == port_) return {domain_, true};
+   const TcamSharingVlanDomainResponse r = getVlanDomain(
+       ethLagIntfStatusDir_, status_, vlanDomainStatus_, request, intfVlanIdTable_, localCoreId_);
+   // Only an answer found is kept: a failure is traced at every request.
+   port_ = r.success ? port : Zonet::IntfId();
+   domain_ = r.vlanDomain;
+   return r;
+}
+
+TcamSharingDot1qEncapResponse getSubIntfDot1qEncap(const Interface::SubIntfConfig* config,
+                                                   const TcamSharingRequest& request) {
+   const Zonet::IntfId& intf = request.intfId;
+   const Zonet::IntfId parent = Zonet::SubIntfId::parentIntfId(intf);
+   TSU_TRACE(7, "getDot1qEncap"
+                    << ": normalizing subintf: " << intf);
+   TSU_RECORD("getDot1qEncap: normalizing subintf: ", intf.shortName());
+   TSU_TRACE(7, "getDot1qEncap"
+                    << ": parentIntf: " << parent);
+   TSU_RECORD("getDot1qEncap: parentIntf: ", parent.shortName());
+   if (!config) {
+      TSU_TRACE(0, "getDot1qEncap"
+                       << ": subinterface does not exist: " << intf);
+      TSU_RECORD("getDot1qEncap: subinterface does not exist: ", intf.shortName());
+      return dot1qFailed;
+   }
+   const Bridging::Dot1qEncap encap = config->dot1qEncap();
+   TSU_TRACE(7, "getDot1qEncap"
+                    << ": after: SubIntfConfig(intfId=" << config->intfId() << ", dot1qEncap=<"
+                    << encap.outerTag << "," << encap.innerTag << ">)");
+   TSU_TRACE(7, "getDot1qEncap"
+                    << ": final subintf dot1qEncap: <" << encap.outerTag << "," << encap.innerTag
+                    << ">");
+   TSU_RECORD("getDot1qEncap: final subintf dot1qEncap: ", std::to_string(encap.outerTag),
+              std::to_string(encap.innerTag));
+   if (encap == Bridging::Dot1qEncap{}) {
+      TSU_TRACE(0, "getDot1qEncap"
+                       << ": dot1qEncap not found for subintf: " << intf);
+      TSU_RECORD("getDot1qEncap: dot1qEncap not found for subintf: ", intf.shortName());
+      return dot1qFailed;
+   }
+   return {encap.outerTag, encap.innerTag, true};
+}
+
 TcamSharingDot1qEncapResponse getDot1qEncap(
     const Interface::SubIntfConfigDir::PtrConst& subIntfConfigDir,
     const IntfVlanId::Table::PtrConst& intfVlanIdTable, const TcamSharingRequest& request) {
    const Zonet::IntfId& intf = request.intfId;
    if (Zonet::SubIntfId::isSubIntfId(intf)) {
-      const Zonet::IntfId parent = Zonet::SubIntfId::parentIntfId(intf);
-      TSU_TRACE(7, "getDot1qEncap"
-                       << ": normalizing subintf: " << intf);
-      TSU_RECORD("getDot1qEncap: normalizing subintf: ", intf.shortName());
-      TSU_TRACE(7, "getDot1qEncap"
-                       << ": parentIntf: " << parent);
-      TSU_RECORD("getDot1qEncap: parentIntf: ", parent.shortName());
       const Interface::SubIntfConfig::PtrConst config =
           subIntfConfigDir ? subIntfConfigDir->intfConfig(intf) : nullptr;
-      if (!config) {
-         TSU_TRACE(0, "getDot1qEncap"
-                          << ": subinterface does not exist: " << intf);
-         TSU_RECORD("getDot1qEncap: subinterface does not exist: ", intf.shortName());
-         return dot1qFailed;
-      }
-      const Bridging::Dot1qEncap encap = config->dot1qEncap();
-      TSU_TRACE(7, "getDot1qEncap"
-                       << ": after: SubIntfConfig(intfId=" << config->intfId() << ", dot1qEncap=<"
-                       << encap.outerTag << "," << encap.innerTag << ">)");
-      TSU_TRACE(7, "getDot1qEncap"
-                       << ": final subintf dot1qEncap: <" << encap.outerTag << "," << encap.innerTag
-                       << ">");
-      TSU_RECORD("getDot1qEncap: final subintf dot1qEncap: ", std::to_string(encap.outerTag),
-                 std::to_string(encap.innerTag));
-      if (encap == Bridging::Dot1qEncap{}) {
-         TSU_TRACE(0, "getDot1qEncap"
-                          << ": dot1qEncap not found for subintf: " << intf);
-         TSU_RECORD("getDot1qEncap: dot1qEncap not found for subintf: ", intf.shortName());
-         return dot1qFailed;
-      }
-      return {encap.outerTag, encap.innerTag, true};
+      return getSubIntfDot1qEncap(config.get(), request);
    }
    if (Zonet::VlanIntfId::isVlanIntfId(intf)) {
       TSU_TRACE(7, "getDot1qEncap"

@@ -25,6 +25,37 @@ TcamSharingVlanDomainResponse getVlanDomain(
 TcamSharingDot1qEncapResponse getDot1qEncap(
     const Interface::SubIntfConfigDir::PtrConst& subIntfConfigDir,
     const IntfVlanId::Table::PtrConst& intfVlanIdTable, const TcamSharingRequest& request);
+// getDot1qEncap of a sub-interface request whose configuration the caller has
+// looked up (null: there is none), with the same answer and trace.
+TcamSharingDot1qEncapResponse getSubIntfDot1qEncap(const Interface::SubIntfConfig* config,
+                                                   const TcamSharingRequest& request);
+
+// getVlanDomain for the requests of one view, one after the other, with the
+// same answers and trace. A sub-interface of an Ethernet port takes its
+// port's VLAN domain: a port's answer found is kept while its sub-interfaces
+// follow one another, unless the trace "TcamSharingUtils" is on at level 7 or
+// a trace file records, when every request is resolved anew and traced.
+class VlanDomainLookup {
+public:
+   // Without status every answer is getVlanDomain's without status.
+   VlanDomainLookup() = default;
+   VlanDomainLookup(Interface::EthLagIntfStatusDir::PtrConst ethLagIntfStatusDir,
+                    Velk::Status::PtrConst status,
+                    Velk::VlanDomainStatus::PtrConst vlanDomainStatus,
+                    IntfVlanId::Table::PtrConst intfVlanIdTable, Velk::LocalCoreId localCoreId);
+   TcamSharingVlanDomainResponse operator()(const TcamSharingRequest& request);
+   Velk::LocalCoreId localCoreId() const noexcept { return localCoreId_; }
+
+private:
+   Interface::EthLagIntfStatusDir::PtrConst ethLagIntfStatusDir_;
+   Velk::Status::PtrConst status_;
+   Velk::VlanDomainStatus::PtrConst vlanDomainStatus_;
+   IntfVlanId::Table::PtrConst intfVlanIdTable_;
+   Velk::LocalCoreId localCoreId_ = Velk::localCoreIdNone;
+   // The last sub-interface's port and its VLAN domain; the empty id for none.
+   Zonet::IntfId port_;
+   std::uint16_t domain_ = 0;
+};
 
 // The ingress VLAN domain of an Ethernet port (0 without tunnel data).
 TcamSharingVlanDomainResponse phyIntfVlanDomain(

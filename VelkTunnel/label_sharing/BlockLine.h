@@ -7,12 +7,14 @@
 // written out of bounds.
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "porlet/JsonText.h"
 #include "porlet/Printer.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
@@ -53,21 +55,37 @@ public:
    }
    // "%*u"
    BlockLine& number(std::uint64_t v, std::size_t width) noexcept {
+      const std::size_t n = porlet::json::decimalDigits(v);
+      const std::size_t pad = n < width ? width - n : 0;
+      if (pad + n <= room()) [[likely]] {
+         char* at = text_.data() + size_;
+         std::memset(at, ' ', pad);
+         size_ = static_cast<std::size_t>(porlet::json::writeNumberAt(at + pad, v) - text_.data());
+         return *this;
+      }
       char digits[24];
       const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
       return right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
    }
    // "%0*x"
    BlockLine& hex(std::uint64_t v, std::size_t width) noexcept {
+      const auto n = static_cast<std::size_t>(v ? (std::bit_width(v) + 3) / 4 : 1);
+      const std::size_t zeros = n < width ? width - n : 0;
+      if (zeros + n <= room()) [[likely]] {
+         char* at = text_.data() + size_;
+         std::memset(at, '0', zeros);
+         at += zeros;
+         char digits[16];
+         for (std::size_t i = n; i-- > 0; v >>= 4) digits[i] = "0123456789abcdef"[v & 0xf];
+         std::memcpy(at, digits, n);
+         size_ += zeros + n;
+         return *this;
+      }
       char digits[24];
       const auto end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
-      const auto n = static_cast<std::size_t>(end - digits);
-      if (n < width) {
-         const std::size_t zeros = width - n < room() ? width - n : room();
-         std::memset(text_.data() + size_, '0', zeros);
-         size_ += zeros;
-      }
-      return literal(std::string_view(digits, n));
+      const auto d = static_cast<std::size_t>(end - digits);
+      for (std::size_t i = d; i < width && room(); ++i) text_[size_++] = '0';
+      return literal(std::string_view(digits, d));
    }
 
 private:

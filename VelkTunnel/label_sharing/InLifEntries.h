@@ -17,6 +17,7 @@
 #include "Hardware/VelkTunnel/TcamSharingRequest.h"
 #include "Hardware/VelkTunnel/VelkLifIndex.h"
 #include "VelkTcam/InLifData.h"
+#include "VelkTunnel/TcamSharingUtils/TcamSharingUtils.h"
 #include "Zonet/IntfId.h"
 
 namespace Hardware::VelkTunnel {
@@ -105,12 +106,19 @@ struct InLifCoreReads {
    VelkTcam::InLifData inLifData;
    // The ISEM attachment-circuit table's reader.
    SemShadowTableReader::PtrConst isem;
+   // The core's VLAN domains, a port's found once for its sub-interfaces.
+   VlanDomainLookup domains;
 };
 InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
                               Velk::LocalCoreId localCoreId);
 // readInLifEntry with the core's shared lookups made.
 InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
-                          Velk::LocalCoreId localCoreId, const InLifCoreReads& core);
+                          Velk::LocalCoreId localCoreId, InLifCoreReads& core);
+// Hints the configuration that readInLifEntry of the interfaces after intfs[i]
+// will look up, so that their cache misses overlap the reading of intfs[i].
+// No effect on what is read; a view calls it before each read.
+void readAheadInLifEntries(const CliHelper& cliHelper, const std::vector<Zonet::IntfId>& intfs,
+                           std::size_t i);
 // The port's default LIF; intfId names the interface whose switching
 // configuration governs the port (the empty id: the port itself).
 DefaultLifEntry readDefaultLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,

@@ -182,6 +182,9 @@ InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
    InLifCoreReads core;
    core.tpidIndex = dot1qTpidIndex(cliHelper);
    core.isem = semReader(cliHelper.semShadow(), semKeyType::isemInAc);
+   core.domains =
+       VlanDomainLookup(cliHelper.ethLagIntfStatusDir(), cliHelper.velkSystemStatus(),
+                        cliHelper.vlanDomainStatus(), cliHelper.intfVlanIdTable(), localCoreId);
    if (localCoreId != Velk::localCoreIdNone) {
       core.inLifData = VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(
           Velk::fapLocalCoreIdToSystemTcamId(cliHelper.velkSystemStatus().get(), fapId,
@@ -192,27 +195,33 @@ InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
 
 InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
                           Velk::LocalCoreId localCoreId) {
-   return readInLifEntry(cliHelper, request, localCoreId,
-                         inLifCoreReads(cliHelper, request.fapId, localCoreId));
+   InLifCoreReads core = inLifCoreReads(cliHelper, request.fapId, localCoreId);
+   return readInLifEntry(cliHelper, request, localCoreId, core);
 }
 
 InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
-                          Velk::LocalCoreId localCoreId, const InLifCoreReads& core) {
+                          Velk::LocalCoreId localCoreId, InLifCoreReads& core) {
    const CliHelper& c = cliHelper;
+   // A sub-interface's configuration is looked up once, for its tags and for
+   // its flexible encapsulation.
+   const bool subIntf = request.intfId.isSubIntf();
+   const auto& dir = c.subIntfConfigDir();
+   const Interface::SubIntfConfig::PtrConst config =
+       subIntf && dir ? dir->intfConfig(request.intfId) : nullptr;
    const TcamSharingDot1qEncapResponse dot1q =
-       getDot1qEncap(c.subIntfConfigDir(), c.intfVlanIdTable(), request);
+       subIntf ? getSubIntfDot1qEncap(config.get(), request)
+               : getDot1qEncap(dir, c.intfVlanIdTable(), request);
    const TcamSharingVlanDomainResponse domain =
-       getVlanDomain(c.ethLagIntfStatusDir(), c.velkSystemStatus(), c.vlanDomainStatus(), request,
-                     c.intfVlanIdTable(), localCoreId);
+       localCoreId == core.domains.localCoreId()
+           ? core.domains(request)
+           : getVlanDomain(c.ethLagIntfStatusDir(), c.velkSystemStatus(), c.vlanDomainStatus(),
+                           request, c.intfVlanIdTable(), localCoreId);
 
    bool untagged = false;
-   if (request.intfId.isSubIntf() && c.subIntfConfigDir()) {
-      const auto config = c.subIntfConfigDir()->intfConfig(request.intfId);
-      if (config && config->flexEncap()) {
-         const Omba::VlanTagEncap encap = c.subIntfL2L3Encap(config);
-         untagged = !Omba::VlanTagEncap::isEq(encap, Omba::VlanTagEncap{}) &&
-                    encap.outerVid == untaggedVid && encap.innerVid == untaggedVid;
-      }
+   if (config && config->flexEncap()) {
+      const Omba::VlanTagEncap encap = c.subIntfL2L3Encap(config);
+      untagged = !Omba::VlanTagEncap::isEq(encap, Omba::VlanTagEncap{}) &&
+                 encap.outerVid == untaggedVid && encap.innerVid == untaggedVid;
    }
 
    InLifEntry r;
@@ -249,6 +258,16 @@ InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& 
    r.vlanDomainResponse = domain;
    if (localCoreId != Velk::localCoreIdNone) r.inLifData = core.inLifData;
    return r;
+}
+
+void readAheadInLifEntries(const CliHelper& cliHelper, const std::vector<Zonet::IntfId>& intfs,
+                           std::size_t i) {
+   const auto& dir = cliHelper.subIntfConfigDir();
+   if (!dir) return;
+   for (int stage = 0; stage < 3; ++stage) {
+      const std::size_t ahead = i + 3 - static_cast<std::size_t>(stage);
+      if (ahead < intfs.size()) dir->prefetch(intfs[ahead], stage);
+   }
 }
 
 DefaultLifEntry readDefaultLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,

@@ -10,19 +10,34 @@
 #include "TolmAccel/FapId.h"
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "Vorn/Check.h"
-#include "Vorn/HashMap2018.h"
 
 namespace Hardware::VelkTunnel::LabelSharing {
 
 namespace {
 
 // One TCAM's interfaces as the requests name them, before they are put in
-// id order: each interface's features in the order first requested.
+// id order: each interface's features in the order first requested. An
+// interface whose requests are not consecutive appears more than once.
 struct TcamGather {
+   Velk::SystemTcamId tcam;
    InLifFeatureRequestIntfSet::Ptr set;
    std::vector<std::pair<Zonet::IntfId, FeatureTypeSet>> intfs;
-   Vorn::HashMap2018<Zonet::IntfId, std::uint32_t> position;
 };
+
+// Fills the set in id order; an interface met more than once gets its
+// features in the order they were gathered.
+void fill(TcamGather& g) {
+   std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+   order.reserve(g.intfs.size());
+   for (std::uint32_t i = 0; i < g.intfs.size(); ++i)
+      order.emplace_back(g.intfs[i].first.value(), i);
+   // By id, then by the order gathered.
+   std::sort(order.begin(), order.end());
+   for (const auto& [id, i] : order) {
+      auto& [intf, features] = g.intfs[i];
+      g.set->intfFeatureSetIs(intf, std::move(features));
+   }
+}
 
 }  // namespace
 
@@ -35,9 +50,7 @@ InLifFeatureRequestPerTcamId::PtrConst readInLifFeatureRequestsJericho2(
    // The requests are gathered flat and each set is then filled in id order:
    // thousands of interfaces cost no tree insertion in request order.
    std::vector<TcamGather> gathered;
-   TcamGather* gather = nullptr;
-   FeatureTypeSet* member = nullptr;
-   Zonet::IntfId memberIntf;
+   std::size_t gather = 0;
    // The FAP and mask test of the last request's TCAM id.
    Velk::SystemTcamId tcam = Velk::systemTcamIdNull;
    bool tcamSeen = false;
@@ -71,35 +84,21 @@ InLifFeatureRequestPerTcamId::PtrConst readInLifFeatureRequestsJericho2(
             tcamSeen = true;
          }
          if (!inMask) continue;
-         // An agent makes an interface's requests together: the set and the
-         // member of the last request are looked up again only when they change.
-         if (!gather || gather->set->systemTcamId() != request.systemTcamId) {
+         if (gather == gathered.size() || gathered[gather].tcam != tcam) {
+            gather = 0;
+            while (gather < gathered.size() && gathered[gather].tcam != tcam) ++gather;
             // The sets are made as their TCAM ids are first met, in that order.
-            const auto set = result->intfSetIs(request.systemTcamId);
-            auto g = std::find_if(gathered.begin(), gathered.end(),
-                                  [&](const TcamGather& t) { return t.set == set; });
-            if (g == gathered.end()) g = gathered.insert(g, TcamGather{set, {}, {}});
-            gather = &*g;
-            member = nullptr;
+            if (gather == gathered.size()) gathered.push_back({tcam, result->intfSetIs(tcam), {}});
          }
-         if (!member || memberIntf != intf) {
-            const std::uint32_t* known = gather->position.get(intf);
-            const auto at = known ? *known : static_cast<std::uint32_t>(gather->intfs.size());
-            if (!known) {
-               gather->position.insertOrAssign(intf, at);
-               gather->intfs.emplace_back(intf, FeatureTypeSet{});
-            }
-            member = &gather->intfs[at].second;
-            memberIntf = intf;
-         }
-         member->insert(request.featureType);
+         // An agent makes an interface's requests together: most follow the
+         // request before them on their TCAM.
+         auto& intfs = gathered[gather].intfs;
+         if (intfs.empty() || intfs.back().first != intf)
+            intfs.emplace_back(intf, FeatureTypeSet{});
+         intfs.back().second.insert(request.featureType);
       }
    }
-   for (TcamGather& g : gathered) {
-      std::sort(g.intfs.begin(), g.intfs.end(),
-                [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (auto& [intf, features] : g.intfs) g.set->intfFeatureSetIs(intf, std::move(features));
-   }
+   for (TcamGather& g : gathered) fill(g);
    return result;
 }
 

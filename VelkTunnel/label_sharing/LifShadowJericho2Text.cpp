@@ -272,10 +272,14 @@ void showLabelSharingLifSubIntfShadowTextJericho2(
    const std::vector<ShownFeature> shown = shownFeatures(data);
    LS::BlockLine names;
    LS::BlockLine values;
-   const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fapId, core);
-   for (const auto& [intf, features] : intfs->intfFeatureSet()) {
-      const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {intf, fapId, 0}, core, reads);
-      showSubIntfInLifEntryText(printer, entry, intf, shown, names, values);
+   LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fapId, core);
+   std::vector<Zonet::IntfId> ids;
+   ids.reserve(intfs->intfFeatureSet().size());
+   for (const auto& [intf, features] : intfs->intfFeatureSet()) ids.push_back(intf);
+   for (std::size_t i = 0; i < ids.size(); ++i) {
+      LS::readAheadInLifEntries(cliHelper, ids, i);
+      const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {ids[i], fapId, 0}, core, reads);
+      showSubIntfInLifEntryText(printer, entry, ids[i], shown, names, values);
    }
    printer.addFrills("\n");
 }

@@ -244,7 +244,7 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
       printer.startListEntry();
       printer.addAttributesJson(Attr32Info("fapId", fap));
       printer.startList("entriesForFap");
-      const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, 0);
+      LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, 0);
       for (const TcamSharingRequest& request : list) {
          const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, request, 0, reads);
          printer.startListEntry();
@@ -269,11 +269,19 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
          printer.startList("entriesForFapCore");
          const LayoutFeatures data = layoutFeatures(
              VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam));
-         const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
+         LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
          Members members;
+         // The sub-interfaces in walk order, for reading their configurations ahead.
+         std::vector<Zonet::IntfId> ids;
+         if (variant == LS::LifShadowCommandVariant::showSubInterface) {
+            ids.reserve(intfs->intfFeatureSet().size());
+            for (const auto& [intf, set] : intfs->intfFeatureSet()) ids.push_back(intf);
+         }
+         std::size_t next = 0;
          for (const auto& [intf, set] : intfs->intfFeatureSet()) {
             switch (variant) {
                case LS::LifShadowCommandVariant::showSubInterface: {
+                  LS::readAheadInLifEntries(cliHelper, ids, next++);
                   const LS::InLifEntry entry =
                       LS::readInLifEntry(cliHelper, {intf, fap, 0}, core, reads);
                   showSubIntfJson(printer, entry, *set, data, members);

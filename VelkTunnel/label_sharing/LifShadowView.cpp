@@ -152,8 +152,13 @@ void showLabelSharingLifShadowTextJericho(const CliHelper& cliHelper, porlet::Pr
       order.emplace_back(Zonet::intfNameOrder(requests[i].intfId), i);
    std::stable_sort(order.begin(), order.end(),
                     [](const auto& a, const auto& b) { return a.first < b.first; });
-   const LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fapId, 0);
-   for (const auto& [name, i] : order) {
+   LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fapId, 0);
+   std::vector<Zonet::IntfId> ids;
+   ids.reserve(order.size());
+   for (const auto& [name, i] : order) ids.push_back(requests[i].intfId);
+   for (std::size_t k = 0; k < order.size(); ++k) {
+      const std::uint32_t i = order[k].second;
+      LS::readAheadInLifEntries(cliHelper, ids, k);
       const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, requests[i], 0, reads);
       LS::showInLifEntryText(printer, entry, cliHelper.inLifParser());
    }

@@ -25,6 +25,20 @@ class SubIntfConfigDir : public Pindle::Node {
    }
    void intfConfigDel(const Zonet::IntfId& intf) { intfConfig_.erase(intf); }
 
+   // Hints for a reader of many configurations in a known order, which calls
+   // stage 0 for an interface three ahead, 1 two ahead and 2 one ahead: the
+   // index, the entry, then the configuration itself come to hand by the time
+   // it is read. No effect on the directory.
+   void prefetch(const Zonet::IntfId& intf, int stage) const {
+      if (stage == 0) {
+         intfConfig_.prefetchBucket(intf);
+      } else if (stage == 1) {
+         intfConfig_.prefetchEntry(intf);
+      } else if (const auto* c = intfConfig_.get(intf); c && *c) {
+         __builtin_prefetch(c->get());
+      }
+   }
+
 private:
    IntfConfigColl intfConfig_;
 };

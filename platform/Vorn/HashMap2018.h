@@ -179,6 +179,19 @@ public:
       return b == npos ? nullptr : &slot(buckets_[b].pos).second;
    }
 
+   // Hints for a reader looking many keys up in a known order, a few keys
+   // ahead: the line of k's home bucket; then, once that is at hand, the line
+   // of the entry it holds when that entry may be k's. No effect on the map.
+   void prefetchBucket(const K& k) const {
+      if (!buckets_.empty()) __builtin_prefetch(&buckets_[home(tagOf(k))]);
+   }
+   void prefetchEntry(const K& k) const {
+      if (buckets_.empty()) return;
+      const std::uint32_t tag = tagOf(k);
+      const Bucket& b = buckets_[home(tag)];
+      if (b.pos != noEntry && b.tag == tag) __builtin_prefetch(&slot(b.pos));
+   }
+
    // Adds the pair, or replaces the value in place when the key is present.
    V& insertOrAssign(const K& k, V v) {
       bump();

@@ -200,6 +200,43 @@ TEST(GetVlanDomain, TracesThePortChannelSteps) {
                                 "0 getVlanDomain: portChan Port-Channel2 has no members. "}));
 }
 
+// The lookup a view makes for its requests in a row: getVlanDomain's answer
+// for each, a port's kept over its sub-interfaces, and getVlanDomain's trace
+// whenever the trace is on.
+TEST(VlanDomainLookup, AnswersAndTracesAsGetVlanDomain) {
+   JerichoLab lab;
+   lab.internalVlans->internalVlanIdIs(IntfId("Ethernet1.9"), Bridging::VlanIdOrNone(1009u));
+   const char* requests[] = {"Ethernet1.100", "Ethernet1.55", "Ethernet1.9", "Ethernet5.4",
+                             "Ethernet5.5",   "Ethernet1.7",  "Ethernet4.1", "Port-Channel1.5",
+                             "Ethernet4.2",   "Ethernet9.4",  "Ethernet9.5", "Ethernet3",
+                             "Ethernet1.100"};
+   for (const char* config : {"TcamSharingUtils/0", "TcamSharingUtils/0-15"}) {
+      std::vector<std::string> want;
+      std::vector<std::string> got;
+      {
+         velktest::TraceCapture trace(config);
+         for (const char* r : requests) {
+            const auto d = lab.domain(r, 0, 0, 0);
+            want.push_back(std::string(r) + " " + d.stringValue());
+         }
+         want.insert(want.end(), trace.lines().begin(), trace.lines().end());
+      }
+      {
+         velktest::TraceCapture trace(config);
+         VlanDomainLookup lookup(lab.lags, lab.status, lab.domains, lab.internalVlans, 0);
+         for (const char* r : requests) {
+            const auto d = lookup({IntfId(r), 0, 0});
+            got.push_back(std::string(r) + " " + d.stringValue());
+         }
+         got.insert(got.end(), trace.lines().begin(), trace.lines().end());
+      }
+      EXPECT_EQ(got, want) << config;
+   }
+   // Without status every answer is unsuccessful, as getVlanDomain's.
+   VlanDomainLookup none;
+   EXPECT_EQ(none({IntfId("Ethernet1.100"), 0, 0}), failed);
+}
+
 TEST(GetDot1qEncap, ByInterfaceKind) {
    const JerichoLab lab;
    struct Case {
