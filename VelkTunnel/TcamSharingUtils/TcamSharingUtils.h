@@ -4,6 +4,9 @@
 // response, never an exception or a stop: the reason goes to the debug trace
 // "TcamSharingUtils" at level 0 and to a ring-buffer record.
 
+#include <cstdint>
+#include <optional>
+
 #include "Hardware/Velk/PortMap.h"
 #include "Hardware/Velk/Status.h"
 #include "Hardware/Velk/VlanDomainStatus.h"
@@ -45,6 +48,12 @@ public:
                     IntfVlanId::Table::PtrConst intfVlanIdTable, Velk::LocalCoreId localCoreId);
    TcamSharingVlanDomainResponse operator()(const TcamSharingRequest& request);
    Velk::LocalCoreId localCoreId() const noexcept { return localCoreId_; }
+   // The VLAN domain kept for the port of the sub-interface intf, if any: a
+   // hint for readers ahead, never an answer.
+   std::optional<std::uint16_t> keptDomain(const Zonet::IntfId& intf) const noexcept {
+      if (port_.isEmpty() || Zonet::SubIntfId::parentIntfId(intf) != port_) return std::nullopt;
+      return domain_;
+   }
 
 private:
    Interface::EthLagIntfStatusDir::PtrConst ethLagIntfStatusDir_;

@@ -5,13 +5,16 @@
 // data: each record's flags say how far the reading got, and the reason goes
 // to the level-0 trace of "VelkTunnelCli".
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Hardware/Velk/PortMap.h"
 #include "Hardware/VelkTunnel/AradLifAcMp.h"
 #include "Hardware/VelkTunnel/AradLifAcP2pToAc.h"
+#include "Hardware/VelkTunnel/SemKeys.h"
 #include "Hardware/VelkTunnel/SemPayload.h"
 #include "Hardware/VelkTunnel/SemShadowTableReader.h"
 #include "Hardware/VelkTunnel/TcamSharingRequest.h"
@@ -114,11 +117,33 @@ InLifCoreReads inLifCoreReads(const CliHelper& cliHelper, Velk::FapId fapId,
 // readInLifEntry with the core's shared lookups made.
 InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,
                           Velk::LocalCoreId localCoreId, InLifCoreReads& core);
-// Hints the configuration that readInLifEntry of the interfaces after intfs[i]
-// will look up, so that their cache misses overlap the reading of intfs[i].
-// No effect on what is read; a view calls it before each read.
-void readAheadInLifEntries(const CliHelper& cliHelper, const std::vector<Zonet::IntfId>& intfs,
-                           std::size_t i);
+// Hints what readInLifEntry of the interfaces after intfs[i] on fapId will
+// read, a few interfaces ahead: their configurations, then the ISEM entries
+// and in-LIFs of those whose key can be told from what is at hand, so that
+// their cache misses overlap the reading of intfs[i]. No effect on what is
+// read; a view calls it before each read with the core's shared lookups.
+class InLifReadAhead {
+public:
+   InLifReadAhead(const CliHelper& cliHelper, const std::vector<Zonet::IntfId>& intfs,
+                  Velk::FapId fapId, const InLifCoreReads& core) noexcept
+       : cliHelper_(cliHelper), intfs_(intfs), fapId_(fapId), core_(core) {}
+   // Before reading intfs[i].
+   void operator()(std::size_t i);
+
+private:
+   // The key expected for intfs[row], worked out once for its three stages.
+   const std::optional<ISemKeyInAc>& key(std::size_t row);
+
+   const CliHelper& cliHelper_;
+   const std::vector<Zonet::IntfId>& intfs_;
+   Velk::FapId fapId_;
+   const InLifCoreReads& core_;
+   struct Expected {
+      std::size_t row = SIZE_MAX;
+      std::optional<ISemKeyInAc> key;
+   };
+   std::array<Expected, 4> keys_;
+};
 // The port's default LIF; intfId names the interface whose switching
 // configuration governs the port (the empty id: the port itself).
 DefaultLifEntry readDefaultLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,

@@ -1,6 +1,7 @@
 // The InLIF entry readers of the label-sharing InLIF views.
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
 
 #include "Hardware/Velk/DestinationId.h"
 #include "Hardware/Velk/SystemTcamId.h"
@@ -113,14 +114,9 @@ std::string lifEntryToString(const AradLifEntry& entry) {
 
 namespace {
 
-// readInLifEntryHelper with the ISEM reader made by the caller, once for all
-// the entries it reads.
-InLifEntry readAcEntry(const CliHelper& cliHelper, const SemShadowTableReader::PtrConst& isem,
-                       const TcamSharingRequest& request, std::uint16_t vlanDomain,
-                       std::uint16_t outerVid, std::uint16_t innerVid, bool untagged,
-                       std::uint8_t outerTpidIndex, std::uint8_t innerTpidIndex) {
-   InLifEntry r;
-   r.request = request;
+// The ISEM attachment-circuit key of a port's VLANs.
+ISemKeyInAc acKey(std::uint16_t vlanDomain, std::uint16_t outerVid, std::uint16_t innerVid,
+                  bool untagged, std::uint8_t outerTpidIndex, std::uint8_t innerTpidIndex) {
    ISemKeyInAc key(0, 0, 0, 0, semKeyType::isemInAc);
    key.vlanDomainIs(vlanDomain);
    key.outerVidIs(outerVid);
@@ -135,6 +131,19 @@ InLifEntry readAcEntry(const CliHelper& cliHelper, const SemShadowTableReader::P
       key.outerTpidIndexIs(outerTpidIndex);
       key.innerTpidIndexIs(innerTpidIndex);
    }
+   return key;
+}
+
+// readInLifEntryHelper with the ISEM reader made by the caller, once for all
+// the entries it reads.
+InLifEntry readAcEntry(const CliHelper& cliHelper, const SemShadowTableReader::PtrConst& isem,
+                       const TcamSharingRequest& request, std::uint16_t vlanDomain,
+                       std::uint16_t outerVid, std::uint16_t innerVid, bool untagged,
+                       std::uint8_t outerTpidIndex, std::uint8_t innerTpidIndex) {
+   InLifEntry r;
+   r.request = request;
+   const ISemKeyInAc key =
+       acKey(vlanDomain, outerVid, innerVid, untagged, outerTpidIndex, innerTpidIndex);
    const TolmAccel::FapId fap = TolmAccel::FapId::fromVelk(request.fapId);
    const SemPayload payload = semLookup(isem, fap, key);
    if (!semPresent(payload)) {
@@ -260,14 +269,60 @@ InLifEntry readInLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& 
    return r;
 }
 
-void readAheadInLifEntries(const CliHelper& cliHelper, const std::vector<Zonet::IntfId>& intfs,
-                           std::size_t i) {
-   const auto& dir = cliHelper.subIntfConfigDir();
-   if (!dir) return;
-   for (int stage = 0; stage < 3; ++stage) {
-      const std::size_t ahead = i + 3 - static_cast<std::size_t>(stage);
-      if (ahead < intfs.size()) dir->prefetch(intfs[ahead], stage);
+namespace {
+
+// The key readInLifEntry will look a sub-interface up with, when what is at
+// hand tells it: a tagged sub-interface without flexible encapsulation, of a
+// port whose VLAN domain the core's lookup keeps.
+std::optional<ISemKeyInAc> expectedKey(const Interface::SubIntfConfigDir& dir,
+                                       const Zonet::IntfId& intf, const InLifCoreReads& core) {
+   const Interface::SubIntfConfig::PtrConst config = dir.intfConfig(intf);
+   if (!config || config->flexEncap()) return std::nullopt;
+   const Bridging::Dot1qEncap encap = config->dot1qEncap();
+   if (encap == Bridging::Dot1qEncap{}) return std::nullopt;
+   const std::optional<std::uint16_t> domain = core.domains.keptDomain(intf);
+   if (!domain) return std::nullopt;
+   return acKey(*domain, encap.outerTag, encap.innerTag, false, core.tpidIndex, core.tpidIndex);
+}
+
+}  // namespace
+
+const std::optional<ISemKeyInAc>& InLifReadAhead::key(std::size_t row) {
+   Expected& e = keys_[row % keys_.size()];
+   if (e.row != row) {
+      e.row = row;
+      const auto& dir = cliHelper_.subIntfConfigDir();
+      e.key = dir ? expectedKey(*dir, intfs_[row], core_) : std::nullopt;
    }
+   return e.key;
+}
+
+void InLifReadAhead::operator()(std::size_t i) {
+   const auto& dir = cliHelper_.subIntfConfigDir();
+   if (!dir) return;
+   const std::size_t n = intfs_.size();
+   // The configuration's index, entry and object six, five and four ahead.
+   for (int stage = 0; stage < 3; ++stage) {
+      const std::size_t row = i + 6 - static_cast<std::size_t>(stage);
+      if (row < n) dir->prefetch(intfs_[row], stage);
+   }
+   if (!core_.isem) return;
+   // The ISEM slot three ahead, its entry two ahead, the in-LIF one ahead.
+   if (i + 3 < n) {
+      if (const auto& k = key(i + 3)) core_.isem->prefetch(*k, 0);
+   }
+   if (i + 2 < n) {
+      if (const auto& k = key(i + 2)) core_.isem->prefetch(*k, 1);
+   }
+   const auto& lifs = cliHelper_.lifShadow();
+   // A hint never raises: a FAP id out of range is left to the read.
+   if (!lifs || fapId_ > TolmAccel::FapId::nullValue || i + 1 >= n) return;
+   const auto& k = key(i + 1);
+   if (!k) return;
+   const SemPayload payload = semLookup(core_.isem, TolmAccel::FapId::fromVelk(fapId_), *k);
+   if (!semPresent(payload)) return;
+   const std::uint32_t index = semPayloadBasic(payload).result();
+   if (index <= VelkLifIndex::null) lifs->prefetchLifEntry(VelkLifIndex(index, acBank));
 }
 
 DefaultLifEntry readDefaultLifEntry(const CliHelper& cliHelper, const TcamSharingRequest& request,

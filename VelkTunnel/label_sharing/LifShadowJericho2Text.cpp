@@ -276,8 +276,9 @@ void showLabelSharingLifSubIntfShadowTextJericho2(
    std::vector<Zonet::IntfId> ids;
    ids.reserve(intfs->intfFeatureSet().size());
    for (const auto& [intf, features] : intfs->intfFeatureSet()) ids.push_back(intf);
+   LS::InLifReadAhead readAhead(cliHelper, ids, fapId, reads);
    for (std::size_t i = 0; i < ids.size(); ++i) {
-      LS::readAheadInLifEntries(cliHelper, ids, i);
+      readAhead(i);
       const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {ids[i], fapId, 0}, core, reads);
       showSubIntfInLifEntryText(printer, entry, ids[i], shown, names, values);
    }

@@ -119,12 +119,12 @@ void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd
 // the keys are the view's own names, which need no escapes.
 class Members {
 public:
-   Members() { text_.reserve(1024); }
+   Members() : text_(1024, '\0') {}
    void clear() noexcept {
-      text_.clear();
+      size_ = 0;
       first_ = true;
    }
-   std::string_view view() const noexcept { return text_; }
+   std::string_view view() const noexcept { return {text_.data(), size_}; }
 
    void number(std::string_view key, std::uint64_t value) {
       char* at = keyAt(key, porlet::json::maxNumberLength);
@@ -141,16 +141,21 @@ public:
       first_ = true;
    }
    void close() {
-      text_.push_back('}');
+      char* at = room(1);
+      *at++ = '}';
+      done(at);
       first_ = false;
    }
 
 private:
+   // At least n bytes past the members; the buffer only ever grows.
+   char* room(std::size_t n) {
+      if (size_ + n > text_.size()) text_.resize(std::max(2 * text_.size(), size_ + n));
+      return text_.data() + size_;
+   }
    // Room for the separator, the quoted key, the colon and `value` bytes.
    char* keyAt(std::string_view key, std::size_t value) {
-      const std::size_t old = text_.size();
-      text_.resize(old + key.size() + 4 + value);
-      char* at = text_.data() + old;
+      char* at = room(key.size() + 4 + value);
       if (!first_) *at++ = ',';
       first_ = false;
       *at++ = '"';
@@ -159,9 +164,10 @@ private:
       *at++ = ':';
       return at;
    }
-   void done(const char* end) { text_.resize(static_cast<std::size_t>(end - text_.data())); }
+   void done(const char* end) { size_ = static_cast<std::size_t>(end - text_.data()); }
 
    std::string text_;
+   std::size_t size_ = 0;
    bool first_ = true;
 };
 
@@ -278,10 +284,11 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
             for (const auto& [intf, set] : intfs->intfFeatureSet()) ids.push_back(intf);
          }
          std::size_t next = 0;
+         LS::InLifReadAhead readAhead(cliHelper, ids, fap, reads);
          for (const auto& [intf, set] : intfs->intfFeatureSet()) {
             switch (variant) {
                case LS::LifShadowCommandVariant::showSubInterface: {
-                  LS::readAheadInLifEntries(cliHelper, ids, next++);
+                  readAhead(next++);
                   const LS::InLifEntry entry =
                       LS::readInLifEntry(cliHelper, {intf, fap, 0}, core, reads);
                   showSubIntfJson(printer, entry, *set, data, members);

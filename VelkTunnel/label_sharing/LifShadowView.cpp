@@ -156,9 +156,11 @@ void showLabelSharingLifShadowTextJericho(const CliHelper& cliHelper, porlet::Pr
    std::vector<Zonet::IntfId> ids;
    ids.reserve(order.size());
    for (const auto& [name, i] : order) ids.push_back(requests[i].intfId);
+   // The requests of one FAP's list are all on that FAP.
+   LS::InLifReadAhead readAhead(cliHelper, ids, fapId, reads);
    for (std::size_t k = 0; k < order.size(); ++k) {
       const std::uint32_t i = order[k].second;
-      LS::readAheadInLifEntries(cliHelper, ids, k);
+      readAhead(k);
       const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, requests[i], 0, reads);
       LS::showInLifEntryText(printer, entry, cliHelper.inLifParser());
    }

@@ -107,4 +107,13 @@ bool HwTableBase::readEntry(FapId fap, std::uint32_t index,
    return true;
 }
 
+void HwTableBase::prefetchEntry(FapId fap, std::uint32_t index) const noexcept {
+   auto l = layoutOf(chunk_.get(), dataOffset_);
+   if (!l || index >= l->header.entriesPerFap) return;
+   auto k = arrayOf(*l, fap);
+   if (!k) return;
+   __builtin_prefetch(l->chunk.data() + l->arrays +
+                      (*k * std::uint64_t{l->header.entriesPerFap} + index) * l->header.entrySize);
+}
+
 }  // namespace Hardware::Velk

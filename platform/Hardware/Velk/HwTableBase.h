@@ -98,6 +98,9 @@ class HwTableBase : public TolmAccel::HwTableBase {
    // dest longer than the entry zero-filled past it. False, with dest all zero,
    // for an unbound or malformed table, an index out of range or a FAP not present.
    bool readEntry(FapId fap, std::uint32_t index, std::span<std::byte> dest) const noexcept;
+   // A hint for a reader of many entries: the line of the entry readEntry
+   // would read. No effect on what is read.
+   void prefetchEntry(FapId fap, std::uint32_t index) const noexcept;
 
    // fap's array; empty (no entries) where readEntry would read nothing.
    HwEntryArray entryArray(FapId fap) const noexcept;

@@ -45,6 +45,10 @@ class AradIhpLifTable : public RevisionedTable {
    // index the table lacks, or an unbound or malformed table. A table whose
    // entries are shorter than aradLifEntrySize reads zero past their end.
    AradLifEntry lifEntry(const VelkLifIndex& lif) const noexcept;
+   // A hint: the line lifEntry(lif) would read.
+   void prefetchLifEntry(const VelkLifIndex& lif) const noexcept {
+      prefetchEntry(lif.bank().value, lif.index());
+   }
 
    // One bank's entries, their place in the chunk checked once: what a walk
    // over a bank reads through. Lives no longer than the call that made it.

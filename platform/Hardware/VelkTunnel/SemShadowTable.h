@@ -105,6 +105,25 @@ class SemShadowTable : public Pindle::Node {
       return npos;
    }
 
+   // Hints for a reader looking many keys up in a known order, a few keys
+   // ahead: the line of the key's home slot; then, once that is at hand, the
+   // line of the entry it names when that entry may hold the key. No effect
+   // on what is read.
+   void prefetchSlot(const SemKeyWords& key) const noexcept {
+      if (!slotCount_) return;
+      const std::uint64_t s = semRegion::keyHash(key) & (slotCount_ - 1);
+      __builtin_prefetch(slots_.data() + 4 * s);
+   }
+   void prefetchEntry(const SemKeyWords& key) const noexcept {
+      if (!slotCount_) return;
+      const std::uint64_t hash = semRegion::keyHash(key);
+      const std::uint32_t w = wordAt(slots_, 4 * (hash & (slotCount_ - 1)));
+      if (w == semRegion::emptySlot || w >> semRegion::slotTagShift != semRegion::slotTag(hash))
+         return;
+      const std::uint32_t i = w & semRegion::slotIndexMask;
+      if (i < entryCount_) __builtin_prefetch(entries_.data() + i * semRegion::entrySize);
+   }
+
    // The payload of entry i on fap; the default payload past the last entry,
    // when the entry does not hold fap or that FAP's payload lies outside the
    // payload array. Reads only the mask and the payload.

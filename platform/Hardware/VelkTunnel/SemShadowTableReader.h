@@ -29,6 +29,16 @@ class SemShadowTableReader : public Pindle::Node {
       return i == SemShadowTable::npos ? SemPayload{} : table_->payloadOfChecked(i, fap);
    }
 
+   // SemShadowTable's hints: stage 0 the key's slot, 1 its entry.
+   void prefetch(const SemKey& key, int stage) const noexcept {
+      if (!table_) return;
+      if (stage == 0) {
+         table_->prefetchSlot(key.words());
+      } else {
+         table_->prefetchEntry(key.words());
+      }
+   }
+
 private:
    SemShadowTable::PtrConst table_;
 };
