@@ -104,11 +104,27 @@ public:
       if (keyType_ != semKeyType::isemInnerEthVlan) options.prefix = decapKeyPrefix;
       semWalk<SemKey>(semShadow, keyType_, options,
                       [&](const SemKey& key, TolmAccel::FapId, const SemPayload& payload,
-                          const TolmAccel::Fapmask&) { visit(key, payload, lifs); });
+                          const TolmAccel::Fapmask&) { visit(key, payload); });
+      // The LIFs are read after the walk, each a few entries after its line
+      // was asked for: their cache misses overlap. The walk's traces come
+      // first, in walk order, as before any LIF is read.
+      constexpr std::size_t ahead = 4;
+      for (std::size_t i = 0; i < pending_.size(); ++i) {
+         if (i + ahead < pending_.size()) lifs.prefetchLifEntry(pending_[i + ahead].lif);
+         readLif(pending_[i], lifs);
+      }
+      pending_.clear();
    }
 
 private:
-   void visit(const SemKey& key, const SemPayload& payload, const AradIhpLifTable::Bank& lifs) {
+   // A walked entry whose LIF is yet to be read: the decapsulation key's
+   // words (the encoded key's label and flag put in), the entry's own and
+   // its LIF index.
+   struct Pending {
+      std::uint32_t k1w0, k1w1, w0, w1, lif;
+   };
+
+   void visit(const SemKey& key, const SemPayload& payload) {
       const std::uint32_t w0 = key.word(0), w1 = key.word(1);
       ISemKeyDot1QTaggedMplsDecap k1(w0, w1, 0, 0, semKeyType::isemMplsDecap);
       const ISemKeyInnerEthVlan k2(w0, w1, 0, 0, semKeyType::isemInnerEthVlan);
@@ -137,6 +153,13 @@ private:
       VORN_TRACE(trace_, 1,
                  "evpnMplsDecapInfo"
                      << " LifIndex: " << VelkLifIndex(lif, decapLifBank));
+      pending_.push_back({k1.word(0), k1.word(1), w0, w1, lif});
+   }
+
+   void readLif(const Pending& p, const AradIhpLifTable::Bank& lifs) {
+      const ISemKeyDot1QTaggedMplsDecap k1(p.k1w0, p.k1w1, 0, 0, semKeyType::isemMplsDecap);
+      const ISemKeyInnerEthVlan k2(p.w0, p.w1, 0, 0, semKeyType::isemInnerEthVlan);
+      const std::uint32_t lif = p.lif;
       const AradLifEntry entry = lifs.lifEntry(lif);
 
       L2EvpnMplsDecapEntry l2;
@@ -227,6 +250,7 @@ private:
    DecapEntries& found_;
    // By RIF index (14 bits), whether an L3 entry names it.
    std::vector<bool>& rifsMet_;
+   std::vector<Pending> pending_;
    // Looked up once: up to four trace lines an entry.
    const Vorn::TraceHandle& trace_ = defaultTraceHandle();
 };

@@ -69,6 +69,10 @@ struct HwEntryArray {
       std::memcpy(dest.data(), bytes.data() + std::size_t{index} * entrySize, N);
       return true;
    }
+   // A hint for a reader of many entries: the line read(index) would read.
+   void prefetch(std::uint32_t index) const noexcept {
+      if (index < entries) __builtin_prefetch(bytes.data() + std::size_t{index} * entrySize);
+   }
    // The entry's first byte, 0 out of range.
    std::byte firstByte(std::uint32_t index) const noexcept {
       return index < entries ? bytes[std::size_t{index} * entrySize] : std::byte{0};

@@ -63,6 +63,8 @@ class AradIhpLifTable : public RevisionedTable {
          array_.read(index, raw);
          return decodedLifEntry(raw);
       }
+      // A hint: the line lifEntry(index) would read.
+      void prefetchLifEntry(std::uint32_t index) const noexcept { array_.prefetch(index); }
 
    private:
       friend class AradIhpLifTable;
