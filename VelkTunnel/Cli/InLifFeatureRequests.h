@@ -19,13 +19,6 @@
 #include "Vorn/HashMap2018.h"
 #include "Zonet/IntfId.h"
 
-template <>
-struct std::hash<VelkTcam::InLifFeatureType> {
-   std::size_t operator()(VelkTcam::InLifFeatureType t) const noexcept {
-      return std::hash<unsigned>()(static_cast<unsigned>(t));
-   }
-};
-
 namespace Hardware::VelkTunnel::LabelSharing {
 
 // A set of feature types in the order first inserted, walked as (type, true)

@@ -100,6 +100,21 @@ void readRoutedPortUntagged(const CliHelper& c, DefaultLifEntry& r,
                      << readLif(c, r.lifIndex).lifType());
 }
 
+// An SVI member's LIF from the entry read for it; its data fields only from
+// a type-4 entry.
+template <class Entry>
+void takeLif(SviInLifEntry& r, const Entry& e, bool found) {
+   r.lifIndex = e.lifIndex;
+   r.acMpEntry = e.acMpEntry;
+   r.lifIndexFound = found;
+   r.isAcMp = e.isAcMp;
+   if (e.isAcMp) {
+      r.eei = e.eei;
+      r.lifGenericData1 = e.lifGenericData1;
+      r.lifGenericData0 = e.lifGenericData0;
+   }
+}
+
 }  // namespace
 
 std::string lifEntryToString(const AradLifEntry& entry) {
@@ -406,15 +421,7 @@ SviInLifEntry readSviInLifEntry(const CliHelper& cliHelper, const Zonet::IntfId&
    if (!tagged) {
       const DefaultLifEntry d =
           readDefaultLifEntry(c, {intfId, fapId, 0}, Zonet::IntfId::handleInitialized(""));
-      r.lifIndex = d.lifIndex;
-      r.acMpEntry = d.acMpEntry;
-      r.lifIndexFound = d.lifIndexFound;
-      r.isAcMp = d.isAcMp;
-      if (d.isAcMp) {
-         r.eei = d.eei;
-         r.lifGenericData1 = d.lifGenericData1;
-         r.lifGenericData0 = d.lifGenericData0;
-      }
+      takeLif(r, d, d.lifIndexFound);
       return r;
    }
    const TcamSharingRequest request{vlanIntfId, fapId, 0};
@@ -433,15 +440,7 @@ SviInLifEntry readSviInLifEntry(const CliHelper& cliHelper, const Zonet::IntfId&
    const InLifEntry e = readInLifEntryHelper(
        c, request, domain.vlanDomain, dot1q.outerVlanTag, dot1q.innerVlanTag, false,
        dot1q.outerVlanTag ? tpidIndex : 0, dot1q.innerVlanTag ? tpidIndex : 0);
-   r.lifIndex = e.lifIndex;
-   r.acMpEntry = e.acMpEntry;
-   r.lifIndexFound = e.foundInIsem;
-   r.isAcMp = e.isAcMp;
-   if (e.isAcMp) {
-      r.eei = e.eei;
-      r.lifGenericData1 = e.lifGenericData1;
-      r.lifGenericData0 = e.lifGenericData0;
-   }
+   takeLif(r, e, e.foundInIsem);
    return r;
 }
 

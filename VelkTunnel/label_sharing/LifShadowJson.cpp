@@ -93,28 +93,6 @@ const LayoutFeature* layoutFeature(const LayoutFeatures& features,
    return nullptr;
 }
 
-// "eei", the generic data and "policyId" with the requested features that
-// have a qualifier (sub-interfaces: less those skipInlifEntryDisplay hides).
-void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd1,
-                   std::uint16_t gd0, const LS::IntfFeatureSet& features,
-                   const LayoutFeatures& layout, bool filter) {
-   printer.startSubmodel("lifEntry");
-   printer.addAttributesJson(Attr32Info("eei", eei), Attr32Info("lifGenericData1", gd1),
-                             Attr32Info("lifGenericData0", gd0));
-   printer.startSubmodel("policyId");
-   const std::uint64_t word = LS::lifDataWord(eei, gd1, gd0);
-   for (const auto& [type, unused] : features.featureType()) {
-      const LayoutFeature* f = layoutFeature(layout, type);
-      if (!f) continue;
-      const auto value =
-          static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f->offset, f->mask));
-      if (filter && skipInlifEntryDisplay(type, value)) continue;
-      printer.addAttributesJson(Attr32Info(f->name.c_str(), value));
-   }
-   printer.endSubmodel();
-   printer.endSubmodel();
-}
-
 // JSON members written in place, for entries that go out by the thousand:
 // the keys are the view's own names, which need no escapes.
 class Members {
@@ -171,8 +149,40 @@ private:
    bool first_ = true;
 };
 
-// The members showDot1qEncapResponseJson, showVlanDomainResponseJson and
-// showLifObject would write, in one piece.
+// "lifEntry": "eei", the generic data and "policyId" with the requested
+// features that have a qualifier (filter: less those skipInlifEntryDisplay
+// hides).
+void lifEntryMembers(Members& m, std::uint32_t eei, std::uint16_t gd1, std::uint16_t gd0,
+                     const LS::IntfFeatureSet& features, const LayoutFeatures& layout,
+                     bool filter) {
+   m.open("lifEntry");
+   m.number("eei", eei);
+   m.number("lifGenericData1", gd1);
+   m.number("lifGenericData0", gd0);
+   m.open("policyId");
+   const std::uint64_t word = LS::lifDataWord(eei, gd1, gd0);
+   for (const auto& [type, unused] : features.featureType()) {
+      const LayoutFeature* f = layoutFeature(layout, type);
+      if (!f) continue;
+      const auto value =
+          static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f->offset, f->mask));
+      if (filter && skipInlifEntryDisplay(type, value)) continue;
+      m.number(f->name, value);
+   }
+   m.close();
+   m.close();
+}
+
+void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd1,
+                   std::uint16_t gd0, const LS::IntfFeatureSet& features,
+                   const LayoutFeatures& layout, bool filter) {
+   Members m;
+   lifEntryMembers(m, eei, gd1, gd0, features, layout, filter);
+   printer.addJsonMembers(m.view());
+}
+
+// The members showDot1qEncapResponseJson and showVlanDomainResponseJson
+// would write, and the LIF entry's, in one piece.
 void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
                      const LS::IntfFeatureSet& features, const LayoutFeatures& data, Members& m) {
    m.clear();
@@ -185,22 +195,7 @@ void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
    if (e.foundInIsem && e.lifIndex.index() != VelkLifIndex::null) {
       m.number("lifIndex", e.lifIndex.index());
       if (e.isAcMp || e.isAcP2pToAc) {
-         m.open("lifEntry");
-         m.number("eei", e.eei);
-         m.number("lifGenericData1", e.lifGenericData1);
-         m.number("lifGenericData0", e.lifGenericData0);
-         m.open("policyId");
-         const std::uint64_t word = e.lifDataWord();
-         for (const auto& [type, unused] : features.featureType()) {
-            const LayoutFeature* f = layoutFeature(data, type);
-            if (!f) continue;
-            const auto value =
-                static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f->offset, f->mask));
-            if (skipInlifEntryDisplay(type, value)) continue;
-            m.number(f->name, value);
-         }
-         m.close();
-         m.close();
+         lifEntryMembers(m, e.eei, e.lifGenericData1, e.lifGenericData0, features, data, true);
       }
    }
    printer.startListEntry();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <numeric>
 #include <utility>
 
 #include "Hardware/Velk/SystemTcamId.h"
@@ -11,11 +10,9 @@
 #include "VelkTcam/TcamDbStatusInterface.h"
 #include "VelkTunnel/Cli/CliHelper.h"
 #include "VelkTunnel/Cli/FapLookups.h"
-#include "VelkTunnel/Cli/SortIndicesByIntf.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/label_sharing/BlockLine.h"
 #include "VelkTunnel/label_sharing/InLifFeatureRequestReader.h"
-#include "VelkTunnel/label_sharing/IsemPrinters.h"
 #include "VelkTunnel/label_sharing/LifShadowViews.h"
 #include "Vorn/Check.h"
 
