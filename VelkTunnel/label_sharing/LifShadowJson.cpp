@@ -2,6 +2,7 @@
 // map (Jericho), then a TCAM object per TCAM id of the feature requests
 // (Jericho2), in the collections' orders.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,93 +67,87 @@ void showJericho(porlet::Printer& printer, const LS::InLifEntry& e, const LS::In
 
 // A feature the TCAM's layout places: where, and its JSON name.
 struct LayoutFeature {
-   VelkTcam::InLifFeatureType type;
    std::uint16_t offset;
    std::uint32_t mask;
    std::string name;
 };
-using LayoutFeatures = std::vector<LayoutFeature>;
 
-// Looked up and named once per TCAM id for all its entries.
-LayoutFeatures layoutFeatures(const VelkTcam::InLifData& data) {
-   LayoutFeatures features;
-   for (const auto& [type, qualifier] : data.layout()) {
-      if (qualifier) {
-         features.push_back(
-             {type, qualifier->offset(), qualifier->mask(), VelkTcam::stringValue(type)});
+// The layout's features by type, looked up and named once per TCAM id for
+// all its entries.
+class LayoutFeatures {
+public:
+   explicit LayoutFeatures(const VelkTcam::InLifData& data) {
+      index_.fill(none);
+      for (const auto& [type, qualifier] : data.layout()) {
+         const auto t = static_cast<std::uint8_t>(type);
+         if (!qualifier || index_[t] != none) continue;
+         index_[t] = static_cast<std::uint8_t>(features_.size());
+         features_.push_back({qualifier->offset(), qualifier->mask(), VelkTcam::stringValue(type)});
+         longestName_ = std::max(longestName_, features_.back().name.size());
       }
    }
-   return features;
-}
-
-const LayoutFeature* layoutFeature(const LayoutFeatures& features,
-                                   VelkTcam::InLifFeatureType type) {
-   for (const LayoutFeature& f : features) {
-      if (f.type == type) return &f;
+   const LayoutFeature* find(VelkTcam::InLifFeatureType type) const noexcept {
+      const std::uint8_t i = index_[static_cast<std::uint8_t>(type)];
+      return i == none ? nullptr : &features_[i];
    }
-   return nullptr;
-}
-
-// JSON members written in place, for entries that go out by the thousand:
-// the keys are the view's own names, which need no escapes.
-class Members {
-public:
-   Members() : text_(1024, '\0') {}
-   void clear() noexcept {
-      size_ = 0;
-      first_ = true;
-   }
-   std::string_view view() const noexcept { return {text_.data(), size_}; }
-
-   void number(std::string_view key, std::uint64_t value) {
-      char* at = keyAt(key, porlet::json::maxNumberLength);
-      done(porlet::json::writeNumberAt(at, value));
-   }
-   void string(std::string_view key, std::string_view value) {
-      char* at = keyAt(key, porlet::json::maxStringLength(value.size()));
-      done(porlet::json::writeStringAt(at, value));
-   }
-   void open(std::string_view key) {
-      char* at = keyAt(key, 1);
-      *at++ = '{';
-      done(at);
-      first_ = true;
-   }
-   void close() {
-      char* at = room(1);
-      *at++ = '}';
-      done(at);
-      first_ = false;
-   }
+   std::size_t longestName() const noexcept { return longestName_; }
 
 private:
-   // At least n bytes past the members; the buffer only ever grows.
-   char* room(std::size_t n) {
-      if (size_ + n > text_.size()) text_.resize(std::max(2 * text_.size(), size_ + n));
-      return text_.data() + size_;
-   }
-   // Room for the separator, the quoted key, the colon and `value` bytes.
-   char* keyAt(std::string_view key, std::size_t value) {
-      char* at = room(key.size() + 4 + value);
-      if (!first_) *at++ = ',';
-      first_ = false;
+   static constexpr std::uint8_t none = 0xff;
+   std::array<std::uint8_t, 256> index_{};
+   std::vector<LayoutFeature> features_;
+   std::size_t longestName_ = 0;
+};
+
+// JSON members written in place, for entries that go out by the thousand:
+// the keys are the view's own names, which need no escapes. The caller
+// reserves the room.
+struct MembersAt {
+   char* at;
+   bool first = true;
+
+   void key(std::string_view k) {
+      if (!first) *at++ = ',';
+      first = false;
       *at++ = '"';
-      at = std::copy(key.begin(), key.end(), at);
+      at = std::copy(k.begin(), k.end(), at);
       *at++ = '"';
       *at++ = ':';
-      return at;
    }
-   void done(const char* end) { size_ = static_cast<std::size_t>(end - text_.data()); }
-
-   std::string text_;
-   std::size_t size_ = 0;
-   bool first_ = true;
+   void number(std::string_view k, std::uint64_t value) {
+      key(k);
+      at = porlet::json::writeNumberAt(at, value);
+   }
+   void string(std::string_view k, std::string_view value) {
+      key(k);
+      at = porlet::json::writeStringAt(at, value);
+   }
+   void open(std::string_view k) {
+      key(k);
+      *at++ = '{';
+      first = true;
+   }
+   void close() {
+      *at++ = '}';
+      first = false;
+   }
 };
+
+// At most what one member takes: a key of the view's own (at most 24
+// characters) with a number, or with an opening brace.
+constexpr std::size_t memberRoom = 1 + 2 + 24 + 1 + porlet::json::maxNumberLength;
+
+// At most what lifEntryMembers writes for these features.
+std::size_t lifEntryRoom(const LS::IntfFeatureSet& features, const LayoutFeatures& layout) {
+   return 5 * memberRoom + 2 +
+          features.featureType().size() *
+              (4 + layout.longestName() + porlet::json::maxNumberLength);
+}
 
 // "lifEntry": "eei", the generic data and "policyId" with the requested
 // features that have a qualifier (filter: less those skipInlifEntryDisplay
 // hides).
-void lifEntryMembers(Members& m, std::uint32_t eei, std::uint16_t gd1, std::uint16_t gd0,
+void lifEntryMembers(MembersAt& m, std::uint32_t eei, std::uint16_t gd1, std::uint16_t gd0,
                      const LS::IntfFeatureSet& features, const LayoutFeatures& layout,
                      bool filter) {
    m.open("lifEntry");
@@ -162,7 +157,7 @@ void lifEntryMembers(Members& m, std::uint32_t eei, std::uint16_t gd1, std::uint
    m.open("policyId");
    const std::uint64_t word = LS::lifDataWord(eei, gd1, gd0);
    for (const auto& [type, unused] : features.featureType()) {
-      const LayoutFeature* f = layoutFeature(layout, type);
+      const LayoutFeature* f = layout.find(type);
       if (!f) continue;
       const auto value =
           static_cast<std::uint16_t>(LS::inLifFeatureValue(word, f->offset, f->mask));
@@ -176,31 +171,36 @@ void lifEntryMembers(Members& m, std::uint32_t eei, std::uint16_t gd1, std::uint
 void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd1,
                    std::uint16_t gd0, const LS::IntfFeatureSet& features,
                    const LayoutFeatures& layout, bool filter) {
-   Members m;
-   lifEntryMembers(m, eei, gd1, gd0, features, layout, filter);
-   printer.addJsonMembers(m.view());
+   printer.addJsonMembers(lifEntryRoom(features, layout), [&](char* at) {
+      MembersAt m{at};
+      lifEntryMembers(m, eei, gd1, gd0, features, layout, filter);
+      return m.at;
+   });
 }
 
 // The members showDot1qEncapResponseJson and showVlanDomainResponseJson
-// would write, and the LIF entry's, in one piece.
+// would write, and the LIF entry's, as one list entry.
 void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
-                     const LS::IntfFeatureSet& features, const LayoutFeatures& data, Members& m) {
-   m.clear();
-   m.string("intfName", features.intfId().stringValueText().view());
-   if (e.dot1qEncapResponse.success) {
-      m.number("outerTag", e.dot1qEncapResponse.outerVlanTag);
-      m.number("innerTag", e.dot1qEncapResponse.innerVlanTag);
-   }
-   if (e.vlanDomainResponse.success) m.number("vlanDomain", e.vlanDomainResponse.vlanDomain);
-   if (e.foundInIsem && e.lifIndex.index() != VelkLifIndex::null) {
-      m.number("lifIndex", e.lifIndex.index());
-      if (e.isAcMp || e.isAcP2pToAc) {
-         lifEntryMembers(m, e.eei, e.lifGenericData1, e.lifGenericData0, features, data, true);
+                     const LS::IntfFeatureSet& features, const LayoutFeatures& layout) {
+   const Zonet::IntfNameText name = features.intfId().stringValueText();
+   const std::size_t room = 12 + porlet::json::maxStringLength(name.view().size()) +
+                            4 * memberRoom + lifEntryRoom(features, layout);
+   printer.addJsonListEntry(room, [&](char* at) {
+      MembersAt m{at};
+      m.string("intfName", name.view());
+      if (e.dot1qEncapResponse.success) {
+         m.number("outerTag", e.dot1qEncapResponse.outerVlanTag);
+         m.number("innerTag", e.dot1qEncapResponse.innerVlanTag);
       }
-   }
-   printer.startListEntry();
-   printer.addJsonMembers(m.view());
-   printer.endListEntry();
+      if (e.vlanDomainResponse.success) m.number("vlanDomain", e.vlanDomainResponse.vlanDomain);
+      if (e.foundInIsem && e.lifIndex.index() != VelkLifIndex::null) {
+         m.number("lifIndex", e.lifIndex.index());
+         if (e.isAcMp || e.isAcP2pToAc) {
+            lifEntryMembers(m, e.eei, e.lifGenericData1, e.lifGenericData0, features, layout, true);
+         }
+      }
+      return m.at;
+   });
 }
 
 void showPortJson(porlet::Printer& printer, const LS::DefaultLifEntry& e,
@@ -268,64 +268,70 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
              Attr32Info("localCoreId", core),
              StringAttrInfo("fapName", name == status->fap().end() ? "" : name->second));
          printer.startList("entriesForFapCore");
-         const LayoutFeatures data = layoutFeatures(
+         const LayoutFeatures data(
              VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam));
          LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
-         Members members;
-         // The sub-interfaces in walk order, for reading their configurations ahead.
-         std::vector<Zonet::IntfId> ids;
          if (variant == LS::LifShadowCommandVariant::showSubInterface) {
+            // The sub-interfaces in walk order, for reading their
+            // configurations ahead.
+            std::vector<Zonet::IntfId> ids;
+            std::vector<const LS::IntfFeatureSet*> sets;
             ids.reserve(intfs->intfFeatureSet().size());
-            for (const auto& [intf, set] : intfs->intfFeatureSet()) ids.push_back(intf);
-         }
-         std::size_t next = 0;
-         LS::InLifReadAhead readAhead(cliHelper, ids, fap, reads);
-         for (const auto& [intf, set] : intfs->intfFeatureSet()) {
-            switch (variant) {
-               case LS::LifShadowCommandVariant::showSubInterface: {
-                  readAhead(next++);
-                  const LS::InLifEntry entry =
-                      LS::readInLifEntry(cliHelper, {intf, fap, 0}, core, reads);
-                  showSubIntfJson(printer, entry, *set, data, members);
-                  break;
-               }
-               case LS::LifShadowCommandVariant::showVlanInterface: {
-                  VORN_CHECK(intf.isVlan(),
-                             "Zonet::VlanIntfId::isVlanIntfId( vlanIntfId ) " + intf.stringValue());
-                  const auto entries = sviInLifEntriesPerPortForTcamId(cliHelper, intf, fap, core);
-                  VELK_TRACE(7, "showLabelSharingLifShadowJson"
-                                    << ": size of inLifEntries: " << entries.size());
-                  for (const LS::SviInLifEntry& e : entries) {
-                     printer.startListEntry();
-                     showSviJson(printer, e, *set, data);
-                     printer.endListEntry();
-                  }
-                  break;
-               }
-               case LS::LifShadowCommandVariant::showPort: {
-                  if (!intf.isPortChannel()) {
-                     const LS::DefaultLifEntry entry =
-                         LS::readDefaultLifEntry(cliHelper, {intf, fap, 0}, none);
-                     printer.startListEntry();
-                     showPortJson(printer, entry, *set, data, false);
-                     printer.endListEntry();
+            sets.reserve(intfs->intfFeatureSet().size());
+            for (const auto& [intf, set] : intfs->intfFeatureSet()) {
+               ids.push_back(intf);
+               sets.push_back(set.get());
+            }
+            LS::InLifReadAhead readAhead(cliHelper, ids, fap, reads);
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+               readAhead(i);
+               const LS::InLifEntry entry =
+                   LS::readInLifEntry(cliHelper, {ids[i], fap, 0}, core, reads);
+               showSubIntfJson(printer, entry, *sets[i], data);
+            }
+         } else {
+            for (const auto& [intf, set] : intfs->intfFeatureSet()) {
+               switch (variant) {
+                  case LS::LifShadowCommandVariant::showVlanInterface: {
+                     VORN_CHECK(intf.isVlan(), "Zonet::VlanIntfId::isVlanIntfId( vlanIntfId ) " +
+                                                   intf.stringValue());
+                     const auto entries =
+                         sviInLifEntriesPerPortForTcamId(cliHelper, intf, fap, core);
+                     VELK_TRACE(7, "showLabelSharingLifShadowJson"
+                                       << ": size of inLifEntries: " << entries.size());
+                     for (const LS::SviInLifEntry& e : entries) {
+                        printer.startListEntry();
+                        showSviJson(printer, e, *set, data);
+                        printer.endListEntry();
+                     }
                      break;
                   }
-                  const auto& lags = cliHelper.ethLagIntfStatusDir();
-                  const auto lag = lags ? lags->intfStatus(intf) : nullptr;
-                  if (!lag) break;
-                  for (const auto& [member, memberStatus] : lag->member()) {
-                     if (status->systemTcamId(member) != tcam) continue;
-                     const LS::DefaultLifEntry entry =
-                         LS::readDefaultLifEntry(cliHelper, {member, fap, 0}, intf);
-                     printer.startListEntry();
-                     showPortJson(printer, entry, *set, data, true);
-                     printer.endListEntry();
+                  case LS::LifShadowCommandVariant::showPort: {
+                     if (!intf.isPortChannel()) {
+                        const LS::DefaultLifEntry entry =
+                            LS::readDefaultLifEntry(cliHelper, {intf, fap, 0}, none);
+                        printer.startListEntry();
+                        showPortJson(printer, entry, *set, data, false);
+                        printer.endListEntry();
+                        break;
+                     }
+                     const auto& lags = cliHelper.ethLagIntfStatusDir();
+                     const auto lag = lags ? lags->intfStatus(intf) : nullptr;
+                     if (!lag) break;
+                     for (const auto& [member, memberStatus] : lag->member()) {
+                        if (status->systemTcamId(member) != tcam) continue;
+                        const LS::DefaultLifEntry entry =
+                            LS::readDefaultLifEntry(cliHelper, {member, fap, 0}, intf);
+                        printer.startListEntry();
+                        showPortJson(printer, entry, *set, data, true);
+                        printer.endListEntry();
+                     }
+                     break;
                   }
-                  break;
+                  default:
+                     VORN_CHECK(false,
+                                std::string("Unhanlded variant ") + LS::stringValue(variant));
                }
-               default:
-                  VORN_CHECK(false, std::string("Unhanlded variant ") + LS::stringValue(variant));
             }
          }
          printer.endList();

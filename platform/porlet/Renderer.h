@@ -156,6 +156,40 @@ public:
       }
       afterCall();
    }
+   // JSON only: members the view writes in place, as addJsonMembers writes
+   // them: write(at) puts at most room bytes at `at` and returns their end.
+   template <class Write>
+   void addJsonMembers(std::size_t room, Write write) {
+      buffer_->checkInterrupt();
+      if (isJson()) {
+         if (open_.empty()) [[unlikely]]
+            openDocument();
+         char* const first = buffer_->reserve(room + 1);
+         char* at = first + (first_ ? 0 : 1);
+         char* const end = write(at);
+         if (end != at) {
+            if (!first_) *first = ',';
+            first_ = false;
+            buffer_->commit(static_cast<std::size_t>(end - first));
+         }
+      }
+      afterCall();
+   }
+   // JSON only: one list entry of members the view writes in place, as
+   // startListEntry, addJsonMembers and endListEntry write it.
+   template <class Write>
+   void addJsonListEntry(std::size_t room, Write write) {
+      buffer_->checkInterrupt();
+      if (isJson()) {
+         writeMember({}, room + 2, [&write](char* at) {
+            *at++ = '{';
+            at = write(at);
+            *at++ = '}';
+            return at;
+         });
+      }
+      afterCall();
+   }
    // Decoration, text only.
    void addFrills(const char* format, ...) __attribute__((format(printf, 2, 3)));
    // Text only, as one frill: the bytes write(at) puts at `at`, at most room of

@@ -4,10 +4,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "porlet/Printer.h"
@@ -218,14 +220,32 @@ TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
             }
             if (inList) p.endList();
          }
+         const auto members = [](std::string_view text) {
+            return [text](char* at) { return std::copy(text.begin(), text.end(), at); };
+         };
          if (oneCall) {
             p.addJsonMembers(R"("t":true,"f":false)");
             p.addSubmodelJson("sub", vlan, name);
+            // In place: nothing written leaves no separator behind.
+            p.addJsonMembers(0, members(""));
+            p.addJsonMembers(8, members(R"("n":-1)"));
+            p.startList("placed");
+            p.addJsonListEntry(32, members(R"("name":"Et1","vlan":-1)"));
+            p.addJsonListEntry(0, members(""));
+            p.endList();
          } else {
             p.addAttributesJson(porlet::BoolAttrInfo("t", true), porlet::BoolAttrInfo("f", false));
             p.startSubmodel("sub");
             p.addAttributesJson(vlan, name);
             p.endSubmodel();
+            p.addAttributesJson(porlet::IntAttrInfo("n", -1));
+            p.startList("placed");
+            p.startListEntry();
+            p.addAttributesJson(name, vlan);
+            p.endListEntry();
+            p.startListEntry();
+            p.endListEntry();
+            p.endList();
          }
          p.end();
       }
@@ -236,7 +256,7 @@ TEST(PorletPrinter, OneCallFormsWriteWhatTheirCallsWrite) {
    EXPECT_EQ(run(OutputFormat::formatJson, true),
              "{\"\":{\"name\":\"Et1\",\"vlan\":-1},\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],"
              "\"rows\":[{\"name\":\"Et1\",\"vlan\":-1}],\"t\":true,\"f\":false,\"sub\":{\"vlan\":-"
-             "1,\"name\":\"Et1\"}}\n");
+             "1,\"name\":\"Et1\"},\"n\":-1,\"placed\":[{\"name\":\"Et1\",\"vlan\":-1},{}]}\n");
 }
 
 // A close call of the wrong kind closes the innermost container, so a view
