@@ -1,7 +1,6 @@
 #include "VelkTunnel/Cli/InLifFeatureRequests.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "VelkTunnel/Cli/CliModule.h"
@@ -65,36 +64,34 @@ IntfFeatureSet::PtrConst InLifFeatureRequestIntfSet::intfFeatureSet(
 }
 
 IntfFeatureSet::Ptr InLifFeatureRequestIntfSet::intfFeatureSetIs(const Zonet::IntfId& intfId) {
-   auto [i, added] = intfFeatureSet_.try_emplace(intfId);
-   if (added) i->second = Pindle::make<IntfFeatureSet>(intfId);
-   return i->second;
+   return intfFeatureSetIs(intfId, {});
 }
 
 IntfFeatureSet::Ptr InLifFeatureRequestIntfSet::intfFeatureSetIs(
     const Zonet::IntfId& intfId, IntfFeatureSet::FeatureTypeColl features) {
-   // Just before the end when the id is above every other: the hint holds.
-   auto hint = intfFeatureSet_.end();
-   if (!intfFeatureSet_.empty() && !(std::prev(hint)->first < intfId))
-      hint = intfFeatureSet_.lower_bound(intfId);
-   if (hint != intfFeatureSet_.end() && hint->first == intfId) {
-      for (const auto& [type, unused] : features) hint->second->featureTypeIs(type);
-      return hint->second;
+   auto& items = intfFeatureSet_.items_;
+   // At the end when the id is above every other.
+   auto at = items.end();
+   if (!items.empty() && !(items.back().first < intfId)) {
+      at = items.begin() + (intfFeatureSet_.lowerBound(intfId) - intfFeatureSet_.begin());
    }
-   return intfFeatureSet_
-       .emplace_hint(hint, intfId, Pindle::make<IntfFeatureSet>(intfId, std::move(features)))
+   if (at != items.end() && at->first == intfId) {
+      for (const auto& [type, unused] : features) at->second->featureTypeIs(type);
+      return at->second;
+   }
+   return items.emplace(at, intfId, Pindle::make<IntfFeatureSet>(intfId, std::move(features)))
        ->second;
 }
 
 IntfFeatureSet::Ptr InLifFeatureRequestIntfSet::intfFeatureSetDel(const Zonet::IntfId& intfId) {
-   auto i = intfFeatureSet_.find(intfId);
-   return i == intfFeatureSet_.end() ? nullptr : intfFeatureSetDel(i);
+   return intfFeatureSetDel(intfFeatureSet_.find(intfId));
 }
 
 IntfFeatureSet::Ptr InLifFeatureRequestIntfSet::intfFeatureSetDel(
     IntfFeatureSetColl::const_iterator it) {
    if (it == intfFeatureSet_.end()) return nullptr;
    IntfFeatureSet::Ptr member = it->second;
-   intfFeatureSet_.erase(it);
+   intfFeatureSet_.items_.erase(it);
    return member;
 }
 

@@ -3,12 +3,11 @@
 // interface: per TCAM the interfaces with requests, per interface the
 // requested features.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -83,13 +82,39 @@ private:
    FeatureTypeColl featureType_;
 };
 
+// The members of an interface set, by ascending numeric interface id, in one
+// vector: a command fills it in id order and walks it once.
+class IntfFeatureSetVector {
+public:
+   using value_type = std::pair<Zonet::IntfId, IntfFeatureSet::Ptr>;
+   using const_iterator = std::vector<value_type>::const_iterator;
+
+   const_iterator begin() const noexcept { return items_.begin(); }
+   const_iterator end() const noexcept { return items_.end(); }
+   std::size_t size() const noexcept { return items_.size(); }
+   bool empty() const noexcept { return items_.empty(); }
+   // The first member whose id is not below intfId.
+   const_iterator lowerBound(const Zonet::IntfId& intfId) const noexcept {
+      return std::lower_bound(
+          items_.begin(), items_.end(), intfId,
+          [](const value_type& item, const Zonet::IntfId& id) { return item.first < id; });
+   }
+   // end() when absent.
+   const_iterator find(const Zonet::IntfId& intfId) const noexcept {
+      const auto i = lowerBound(intfId);
+      return i != end() && i->first == intfId ? i : end();
+   }
+
+private:
+   friend class InLifFeatureRequestIntfSet;
+   std::vector<value_type> items_;
+};
+
 // The interfaces with requests on one TCAM, by ascending numeric interface id.
-// A command gathers thousands of them at once and drops them together: the
-// collection's nodes come from a pool of the set's own, released with it.
 class InLifFeatureRequestIntfSet : public Pindle::Node {
    PINDLE_HANDLES(InLifFeatureRequestIntfSet)
 
-   using IntfFeatureSetColl = std::pmr::map<Zonet::IntfId, IntfFeatureSet::Ptr>;
+   using IntfFeatureSetColl = IntfFeatureSetVector;
 
    explicit InLifFeatureRequestIntfSet(Velk::SystemTcamId systemTcamId) noexcept
        : systemTcamId_(systemTcamId) {}
@@ -102,19 +127,19 @@ class InLifFeatureRequestIntfSet : public Pindle::Node {
    // The member, created with no features when absent.
    IntfFeatureSet::Ptr intfFeatureSetIs(const Zonet::IntfId& intfId);
    // The member with these features added, created with them when absent.
-   // Filling the set in ascending id order costs no search.
+   // Filling the set in ascending id order costs no search and no move.
    IntfFeatureSet::Ptr intfFeatureSetIs(const Zonet::IntfId& intfId,
                                         IntfFeatureSet::FeatureTypeColl features);
+   // Room for this many members.
+   void intfFeatureSetReserve(std::size_t size) { intfFeatureSet_.items_.reserve(size); }
    // The removed member; null when absent.
    IntfFeatureSet::Ptr intfFeatureSetDel(const Zonet::IntfId& intfId);
    IntfFeatureSet::Ptr intfFeatureSetDel(IntfFeatureSetColl::const_iterator it);
-   void intfFeatureSetDelAll() { intfFeatureSet_.clear(); }
+   void intfFeatureSetDelAll() { intfFeatureSet_.items_.clear(); }
 
 private:
    Velk::SystemTcamId systemTcamId_;
-   // Declared before the collection, which it outlives.
-   std::pmr::monotonic_buffer_resource pool_;
-   IntfFeatureSetColl intfFeatureSet_{&pool_};
+   IntfFeatureSetColl intfFeatureSet_;
 };
 
 // All gathered requests of one command, one interface set per TCAM id, in the

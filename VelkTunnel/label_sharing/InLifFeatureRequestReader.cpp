@@ -31,8 +31,9 @@ void fill(TcamGather& g) {
    order.reserve(g.intfs.size());
    for (std::uint32_t i = 0; i < g.intfs.size(); ++i)
       order.emplace_back(g.intfs[i].first.value(), i);
-   // By id, then by the order gathered.
-   std::sort(order.begin(), order.end());
+   // By id, then by the order gathered; an agent's requests often come so.
+   if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+   g.set->intfFeatureSetReserve(order.size());
    for (const auto& [id, i] : order) {
       auto& [intf, features] = g.intfs[i];
       g.set->intfFeatureSetIs(intf, std::move(features));
