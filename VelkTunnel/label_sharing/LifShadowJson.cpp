@@ -4,18 +4,17 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Hardware/Velk/SystemTcamId.h"
 #include "Hardware/VelkTunnel/SkipInlifEntryDisplay.h"
 #include "VelkTcam/TcamDbStatusInterface.h"
 #include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/JsonMembersAt.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/label_sharing/LifShadowViews.h"
 #include "VelkTunnel/label_sharing/RequestPrinters.h"
 #include "Vorn/Check.h"
-#include "porlet/JsonText.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -99,55 +98,21 @@ private:
    std::size_t longestName_ = 0;
 };
 
-// JSON members written in place, for entries that go out by the thousand:
-// the keys are the view's own names, which need no escapes. The caller
-// reserves the room.
-struct MembersAt {
-   char* at;
-   bool first = true;
-
-   void key(std::string_view k) {
-      if (!first) *at++ = ',';
-      first = false;
-      *at++ = '"';
-      at = std::copy(k.begin(), k.end(), at);
-      *at++ = '"';
-      *at++ = ':';
-   }
-   void number(std::string_view k, std::uint64_t value) {
-      key(k);
-      at = porlet::json::writeNumberAt(at, value);
-   }
-   void string(std::string_view k, std::string_view value) {
-      key(k);
-      at = porlet::json::writeStringAt(at, value);
-   }
-   void open(std::string_view k) {
-      key(k);
-      *at++ = '{';
-      first = true;
-   }
-   void close() {
-      *at++ = '}';
-      first = false;
-   }
-};
-
 // At most what one member takes: a key of the view's own (at most 24
 // characters) with a number, or with an opening brace.
-constexpr std::size_t memberRoom = 1 + 2 + 24 + 1 + porlet::json::maxNumberLength;
+constexpr std::size_t memberRoom = JsonMembersAt::keyRoom(24) + JsonMembersAt::numberRoom;
 
 // At most what lifEntryMembers writes for these features.
 std::size_t lifEntryRoom(const LS::IntfFeatureSet& features, const LayoutFeatures& layout) {
    return 5 * memberRoom + 2 +
           features.featureType().size() *
-              (4 + layout.longestName() + porlet::json::maxNumberLength);
+              (JsonMembersAt::keyRoom(layout.longestName()) + JsonMembersAt::numberRoom);
 }
 
 // "lifEntry": "eei", the generic data and "policyId" with the requested
 // features that have a qualifier (filter: less those skipInlifEntryDisplay
 // hides).
-void lifEntryMembers(MembersAt& m, std::uint32_t eei, std::uint16_t gd1, std::uint16_t gd0,
+void lifEntryMembers(JsonMembersAt& m, std::uint32_t eei, std::uint16_t gd1, std::uint16_t gd0,
                      const LS::IntfFeatureSet& features, const LayoutFeatures& layout,
                      bool filter) {
    m.open("lifEntry");
@@ -172,7 +137,7 @@ void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd
                    std::uint16_t gd0, const LS::IntfFeatureSet& features,
                    const LayoutFeatures& layout, bool filter) {
    printer.addJsonMembers(lifEntryRoom(features, layout), [&](char* at) {
-      MembersAt m{at};
+      JsonMembersAt m{at};
       lifEntryMembers(m, eei, gd1, gd0, features, layout, filter);
       return m.at;
    });
@@ -183,10 +148,11 @@ void showLifObject(porlet::Printer& printer, std::uint32_t eei, std::uint16_t gd
 void showSubIntfJson(porlet::Printer& printer, const LS::InLifEntry& e,
                      const LS::IntfFeatureSet& features, const LayoutFeatures& layout) {
    const Zonet::IntfNameText name = features.intfId().stringValueText();
-   const std::size_t room = 12 + porlet::json::maxStringLength(name.view().size()) +
-                            4 * memberRoom + lifEntryRoom(features, layout);
+   const std::size_t room = JsonMembersAt::keyRoom(8) +
+                            JsonMembersAt::stringRoom(name.view().size()) + 4 * memberRoom +
+                            lifEntryRoom(features, layout);
    printer.addJsonListEntry(room, [&](char* at) {
-      MembersAt m{at};
+      JsonMembersAt m{at};
       m.string("intfName", name.view());
       if (e.dot1qEncapResponse.success) {
          m.number("outerTag", e.dot1qEncapResponse.outerVlanTag);

@@ -2,13 +2,17 @@
 // flavours, behaviour, FEC or VRF, and the LIFs found for it in the
 // tunnel-termination TCAM (by uSID block) and in the uSID exact-match table
 // (by node id), "Fail" where there is none. It writes JSON whatever format
-// is asked: the format only goes to the trace.
+// is asked: the format only goes to the trace. A record goes out in one call,
+// written in place: the same bytes as the printer calls of its members.
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "Hardware/VelkTunnel/SemKeyType.h"
 #include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/JsonMembersAt.h"
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/Cli/ViewOutput.h"
@@ -22,15 +26,38 @@ namespace {
 // A record's LIF index in lowercase hexadecimal without padding, "Fail"
 // without a record.
 template <class Record>
-void setLifCell(porlet::StringAttrInfo& cell, const Record* record) {
-   if (!record) {
-      cell.setValue("Fail");
-      return;
-   }
-   std::array<char, 8> digits;
+std::string_view lifText(std::array<char, 8>& digits, const Record* record) {
+   if (!record) return "Fail";
    const auto end =
        std::to_chars(digits.data(), digits.data() + digits.size(), record->lifIndex, 16).ptr;
-   cell.setValue(digits.data(), static_cast<std::size_t>(end - digits.data()));
+   return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
+// A SID's record, written in place as the printer calls of its members would
+// write it.
+void writeRecord(porlet::Printer& p, const Zonet::Ip6Prefix& sid, const Srv6EndpointUsidEntry& e,
+                 std::string_view tcamLif, std::string_view isemLif) {
+   using M = JsonMembersAt;
+   char text[Zonet::Ip6AddrWithMask::maxTextLength];
+   const std::string_view sidText(text,
+                                  Zonet::Ip6AddrWithMask(sid.address(), sid.len()).writeText(text));
+   const std::string& flavors = srv6FlavorsJson(e.flavors);
+   const std::size_t room = 2 * M::stringRoom(sidText.size()) + M::keyRoom(4) + flavors.size() + 1 +
+                            M::keyRoom(8) + M::stringRoom(e.behavior.size()) + M::keyRoom(14) +
+                            M::stringRoom(e.additionalInfo.size()) +
+                            2 * (M::keyRoom(7) + M::stringRoom(8)) + 1;
+   p.addJsonMembers(room, [&](char* at) {
+      M m{at};
+      m.openDataKey(sidText);
+      m.string("sids", sidText);
+      m.members(flavors);
+      m.string("behavior", e.behavior);
+      m.string("additionalInfo", e.additionalInfo);
+      m.string("tcamLif", tcamLif);
+      m.string("isemLif", isemLif);
+      m.close();
+      return m.at;
+   });
 }
 
 }  // namespace
@@ -47,32 +74,13 @@ void CliHelper::srv6EndpointBriefInfo(const Zonet::Ip6Prefix& sid, bool singleSi
        tunnelTerminationTcamShadow_.get(), tunnelTerminationTcamActionShadow_.get(), nullptr,
        fapType, fapRevProperties_, semTable(semShadow_, semKeyType::isemUsidEm16));
    porlet::Printer& p = *printer;
-   // Reused from SID to SID, so that their texts keep their buffers.
-   porlet::StringAttrInfo sidText("sids"), behavior("behavior"), info("additionalInfo"),
-       tcamLif("tcamLif"), isemLif("isemLif");
    Srv6BlockRecords blocks(tcam);
    Srv6NodeRecords nodes(isem);
    p.startDict("sids");
    for (const auto& [key, e] : endpoints) {
-      char text[Zonet::Ip6AddrWithMask::maxTextLength];
-      sidText.setValue(text, Zonet::Ip6AddrWithMask(key.address(), key.len()).writeText(text));
-      p.startDictEntry(sidText);
-      p.addAttributes("%s", sidText);
-      if (p.isJson()) {
-         addSrv6FlavorsJson(p, e.flavors);
-      } else {
-         p.startSubmodel("flavors");
-         for (const Srv6FlavorName& f : srv6FlavorNames) {
-            if (e.flavors.has(f.bit)) p.addAttributes("%s", porlet::BoolAttrInfo(f.key, true));
-         }
-         p.endSubmodel();
-      }
-      behavior.setValue(e.behavior);
-      info.setValue(e.additionalInfo);
-      setLifCell(tcamLif, blocks.find(srv6UsidBlock(key)));
-      setLifCell(isemLif, nodes.find(srv6UsidNode(key)));
-      p.addAttributes("%s%s%s%s", behavior, info, tcamLif, isemLif);
-      p.endDictEntry();
+      std::array<char, 8> tcamDigits, isemDigits;
+      writeRecord(p, key, e, lifText(tcamDigits, blocks.find(srv6UsidBlock(key))),
+                  lifText(isemDigits, nodes.find(srv6UsidNode(key))));
    }
    p.endDict();
 }

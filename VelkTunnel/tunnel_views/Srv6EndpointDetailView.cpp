@@ -8,16 +8,18 @@
 // bytes as 5. Each counter map is read once per SID, so an inconsistent entry
 // is reported once and reads as zero counts.
 //
-// A text section goes out in one call, written in place; a JSON object's
-// members in one call each: the bytes are the same, and a view of many SIDs
-// spends its time in the calls.
+// A text section and a JSON object go out in one call each, written in
+// place: the bytes are the same as the printer calls', and a view of many
+// SIDs spends its time in the calls.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Hardware/VelkTunnel/SemKeyType.h"
 #include "Krell/CorruptionRule.h"
 #include "VelkTunnel/Cli/CliHelper.h"
+#include "VelkTunnel/Cli/JsonMembersAt.h"
 #include "VelkTunnel/Cli/SemAccess.h"
 #include "VelkTunnel/Cli/TraceHandle.h"
 #include "VelkTunnel/Cli/ViewOutput.h"
@@ -32,45 +34,6 @@ namespace {
 
 std::uint64_t above(std::uint64_t current, std::uint64_t baseline) noexcept {
    return current > baseline ? current - baseline : 0;
-}
-
-// A prefix's text into a reused attribute, without a string of its own.
-void setPrefixText(porlet::StringAttrInfo& attr, const Zonet::Ip6Prefix& p) {
-   char text[Zonet::Ip6AddrWithMask::maxTextLength];
-   attr.setValue(text, Zonet::Ip6AddrWithMask(p.address(), p.len()).writeText(text));
-}
-
-// The attributes of one SID, reused from SID to SID.
-struct DetailCells {
-   porlet::StringAttrInfo sid{"sids"};
-   porlet::StringAttrInfo behavior{"behavior"};
-   porlet::StringAttrInfo prefix{"prefix"};
-   const porlet::StringAttrInfo success{"hwState", "Success"};
-   const porlet::StringAttrInfo fail{"hwState", "Fail"};
-};
-
-// The JSON members of one SID; the text comes from writeText.
-void printTcam(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidTcamEntry* t) {
-   if (!t) {
-      p.addSubmodelJson("tcamInformation", c.fail);
-      return;
-   }
-   setPrefixText(c.prefix, t->prefix);
-   p.addSubmodelJson("tcamInformation", porlet::Attr32Info("bank", t->bank),
-                     porlet::Attr32Info("index", t->index), c.prefix,
-                     porlet::Attr32Info("result", t->lifIndex),
-                     porlet::Attr32Info("dipIndexType", t->dipIndexType),
-                     porlet::Attr32Info("inLifProfile", t->inlifProfile), c.success);
-}
-
-void printIsem(porlet::Printer& p, DetailCells& c, const Srv6EndpointUsidIsemEntry* e) {
-   if (!e) {
-      p.addSubmodelJson("isemInformation", c.fail);
-      return;
-   }
-   p.addSubmodelJson("isemInformation", porlet::Attr32Info("csid", e->node),
-                     porlet::Attr32Info("result", e->lifIndex),
-                     porlet::Attr32Info("inLifProfile", e->inlifProfile), c.success);
 }
 
 // What one SID shows, joined from the three sources and the counter maps.
@@ -126,6 +89,66 @@ void writeText(porlet::Printer& p, const DetailRow& r) {
    });
 }
 
+// A SID's JSON object, written in place as the printer calls of its members
+// would write it: the key and "sids" the SID, then "flavors", "behavior",
+// "tcamInformation", "isemInformation" and, with a counter, "counterInformation".
+void writeJson(porlet::Printer& p, const DetailRow& r) {
+   using M = JsonMembersAt;
+   char sid[Zonet::Ip6AddrWithMask::maxTextLength];
+   const std::string_view sidText(
+       sid, Zonet::Ip6AddrWithMask(r.sid.address(), r.sid.len()).writeText(sid));
+   const std::string& flavors = srv6FlavorsJson(r.endpoint.flavors);
+   // Besides the SID (the key, "sids") and the prefix, the flavours and
+   // the behaviour: at most 18 members with names of the view's own (at most
+   // 18 characters) and a number, a word or an opening brace; four closings.
+   const std::size_t room = 18 * (M::keyRoom(18) + M::numberRoom) +
+                            3 * M::stringRoom(Zonet::Ip6AddrWithMask::maxTextLength) +
+                            M::keyRoom(4) + flavors.size() + 1 + M::keyRoom(8) +
+                            M::stringRoom(r.endpoint.behavior.size()) + 4;
+   p.addJsonMembers(room, [&](char* at) {
+      M m{at};
+      m.openDataKey(sidText);
+      m.string("sids", sidText);
+      m.members(flavors);
+      m.string("behavior", r.endpoint.behavior);
+      m.open("tcamInformation");
+      if (const Srv6EndpointUsidTcamEntry* t = r.tcam) {
+         m.number("bank", t->bank);
+         m.number("index", t->index);
+         char prefix[Zonet::Ip6AddrWithMask::maxTextLength];
+         m.string("prefix",
+                  {prefix,
+                   Zonet::Ip6AddrWithMask(t->prefix.address(), t->prefix.len()).writeText(prefix)});
+         m.number("result", t->lifIndex);
+         m.number("dipIndexType", t->dipIndexType);
+         m.number("inLifProfile", t->inlifProfile);
+         m.string("hwState", "Success");
+      } else {
+         m.string("hwState", "Fail");
+      }
+      m.close();
+      m.open("isemInformation");
+      if (const Srv6EndpointUsidIsemEntry* e = r.isem) {
+         m.number("csid", e->node);
+         m.number("result", e->lifIndex);
+         m.number("inLifProfile", e->inlifProfile);
+         m.string("hwState", "Success");
+      } else {
+         m.string("hwState", "Fail");
+      }
+      m.close();
+      if (r.soid) {
+         m.open("counterInformation");
+         m.number("statObjId", r.soid->statObjId);
+         m.number("totalPackets", r.packets);
+         m.number("totalBytes", r.bytes);
+         m.close();
+      }
+      m.close();
+      return m.at;
+   });
+}
+
 }  // namespace
 
 void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleSid,
@@ -140,7 +163,6 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
        lifShadow_.get(), fapType, fapRevProperties_,
        semTable(semShadow_, semKeyType::isemUsidEm16));
    porlet::Printer& p = *printer;
-   DetailCells c;
    Srv6BlockRecords blocks(tcam);
    Srv6NodeRecords nodes(isem);
    // The counter maps are mostly written in SID order: each read tries the
@@ -162,25 +184,12 @@ void CliHelper::srv6EndpointDetailInfo(const Zonet::Ip6Prefix& sid, bool singleS
          packets = above(now.packets, base.packets);
          bytes = above(now.bytes, base.bytes);
       }
+      const DetailRow row{key, e, tcamEntry, isemEntry, soid, packets, bytes};
       if (p.isText()) {
-         // The structure calls write nothing in text: the section is all.
-         writeText(p, {key, e, tcamEntry, isemEntry, soid, packets, bytes});
-         continue;
+         writeText(p, row);
+      } else {
+         writeJson(p, row);
       }
-      setPrefixText(c.sid, key);
-      p.startDictEntry(c.sid);
-      c.behavior.setValue(e.behavior);
-      p.addAttributes("SID: %s\n", c.sid);
-      addSrv6FlavorsJson(p, e.flavors);
-      p.addAttributes("  Behavior: %s\n", c.behavior);
-      printTcam(p, c, tcamEntry);
-      printIsem(p, c, isemEntry);
-      if (soid) {
-         p.addSubmodelJson("counterInformation", porlet::Attr32Info("statObjId", soid->statObjId),
-                           porlet::Attr64Info("totalPackets", packets),
-                           porlet::Attr64Info("totalBytes", bytes));
-      }
-      p.endDictEntry();
    }
    p.endDict();
 }

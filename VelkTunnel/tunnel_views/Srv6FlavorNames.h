@@ -42,10 +42,9 @@ inline const std::string& srv6FlavorText(Srv6::EndBehaviorFlavors flavors) {
    return texts[flavors.value() & 0x1f];
 }
 
-// The submodel "flavors" with the set flavours as members, key: true, in one
-// printer call (a view of many SIDs spends its time in the calls): its text
-// is made once for each set.
-inline void addSrv6FlavorsJson(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
+// The member "flavors": the submodel with the set flavours as members, key:
+// true, in JSON form; made once for each set.
+inline const std::string& srv6FlavorsJson(Srv6::EndBehaviorFlavors flavors) {
    static const std::array<std::string, 32> texts = [] {
       std::array<std::string, 32> t;
       for (unsigned set = 0; set < t.size(); ++set) {
@@ -60,7 +59,13 @@ inline void addSrv6FlavorsJson(porlet::Printer& p, Srv6::EndBehaviorFlavors flav
       }
       return t;
    }();
-   p.addJsonMembers(texts[flavors.value() & 0x1f]);
+   return texts[flavors.value() & 0x1f];
+}
+
+// The same in one printer call (a view of many SIDs spends its time in the
+// calls).
+inline void addSrv6FlavorsJson(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
+   p.addJsonMembers(srv6FlavorsJson(flavors));
 }
 
 }  // namespace Hardware::VelkTunnel
