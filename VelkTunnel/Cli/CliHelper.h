@@ -792,6 +792,15 @@ class CliHelper : public Pindle::Node {
    void showLabelSharingPpmcL2Shadow(Agent::OutputFormat outputFormat);
 
 private:
+   // pwxStatusEntry and pwxStatusEntryFormat reading the circuits' statuses
+   // through a cursor that pwxStatus keeps from circuit to circuit: the table
+   // is mostly written in the order the patches list their circuits.
+   using PwxStatusCursor = PwxAcStatusColl::Table::Cursor;
+   Pindle::String pwxStatusRows(const Pindle::String& patchName, const Omba::IntfEncap& acIntfEncap,
+                                PwxStatusCursor& hint) const;
+   Pindle::String pwxStatusRow(const Pindle::String& patchName, Zonet::IntfId serviceIntf,
+                               const Omba::IntfEncap& acIntfEncap, PwxStatusCursor& hint) const;
+
    // Declaration order is the release order's reverse: keep it.
    Pindle::String name_;
    Gantry::GantryManagerBase::Ptr gantry_;

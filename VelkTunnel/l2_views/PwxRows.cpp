@@ -202,16 +202,26 @@ Pindle::String CliHelper::pwxDecapEntry(const Omba::IntfEncap& acIntfEncap) cons
 Pindle::String CliHelper::pwxStatusEntryFormat(const Pindle::String& patchName,
                                                Zonet::IntfId serviceIntf,
                                                const Omba::IntfEncap& acIntfEncap) const {
+   PwxStatusCursor hint;
+   return pwxStatusRow(patchName, serviceIntf, acIntfEncap, hint);
+}
+
+Pindle::String CliHelper::pwxStatusRow(const Pindle::String& patchName, Zonet::IntfId serviceIntf,
+                                       const Omba::IntfEncap& acIntfEncap,
+                                       PwxStatusCursor& hint) const {
    const auto reason = [&](std::uint8_t direction) {
       if (!pwxAcStatusColl_) return PwxAcErrorReason::none;
-      return Krell::readByKey(pwxAcStatusColl_->status(), PwxAcDirection{acIntfEncap, direction})
+      return Krell::readByKey(pwxAcStatusColl_->status(), PwxAcDirection{acIntfEncap, direction},
+                              hint)
           .errorReason;
    };
+   // Ingress first: the order of the arguments' reads is not the text's.
+   const PwxAcErrorReason ingress = reason(PwxAcDirection::ingress);
+   const PwxAcErrorReason egress = reason(PwxAcDirection::egress);
    std::string out;
    appendFormat(out, "%-15s %-20s %-25s I:%-22s E:%-22s\n", patchName.c_str(),
                 serviceIntf.shortName().c_str(), acIntfEncap.stringValue().c_str(),
-                stringValue(reason(PwxAcDirection::ingress)).c_str(),
-                stringValue(reason(PwxAcDirection::egress)).c_str());
+                stringValue(ingress).c_str(), stringValue(egress).c_str());
    return out;
 }
 

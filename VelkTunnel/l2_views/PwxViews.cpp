@@ -95,12 +95,13 @@ Pindle::String CliHelper::pwxStatus(const Pindle::String& patchName) const {
    std::string out;
    if (!pweStatus_) return out;
    out.reserve(bodySize(*pweStatus_, patchName));
+   PwxStatusCursor hint;
    for (const auto& [name, patch] : pweStatus_->patch()) {
       if (!selected(patchName, patch)) continue;
       VELK_TRACE(7, "pwxStatuspatchName: " << patchName);
       for (const Omba::IntfEncap& ac : patch.ac) {
          VELK_TRACE(7, "pwxStatusacIterKey " << ac);
-         out += pwxStatusEntry(name, ac);
+         out += pwxStatusRows(name, ac, hint);
       }
       out += '\n';
    }
@@ -109,18 +110,25 @@ Pindle::String CliHelper::pwxStatus(const Pindle::String& patchName) const {
 
 Pindle::String CliHelper::pwxStatusEntry(const Pindle::String& patchName,
                                          const Omba::IntfEncap& acIntfEncap) const {
+   PwxStatusCursor hint;
+   return pwxStatusRows(patchName, acIntfEncap, hint);
+}
+
+Pindle::String CliHelper::pwxStatusRows(const Pindle::String& patchName,
+                                        const Omba::IntfEncap& acIntfEncap,
+                                        PwxStatusCursor& hint) const {
    const Zonet::IntfId* found =
        intfEncapServiceIntf_ ? intfEncapServiceIntf_->serviceIntf(acIntfEncap) : nullptr;
    const Zonet::IntfId serviceIntf = found ? *found : Zonet::IntfId{};
    if (!Zonet::PortChannelIntfId::isPortChannelIntfId(acIntfEncap.intfId))
-      return pwxStatusEntryFormat(patchName, serviceIntf, acIntfEncap);
+      return pwxStatusRow(patchName, serviceIntf, acIntfEncap, hint);
    const Interface::EthLagIntfStatus::PtrConst lag =
        ethLagIntfStatusDir_ ? ethLagIntfStatusDir_->intfStatus(acIntfEncap.intfId) : nullptr;
    std::string out;
    if (!lag) return out;
    for (const auto& [member, memberStatus] : lag->member()) {
-      out += pwxStatusEntryFormat(patchName, serviceIntf,
-                                  Omba::IntfEncap{member, acIntfEncap.vlanTagEncap});
+      out += pwxStatusRow(patchName, serviceIntf, Omba::IntfEncap{member, acIntfEncap.vlanTagEncap},
+                          hint);
    }
    return out;
 }
