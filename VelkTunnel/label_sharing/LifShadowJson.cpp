@@ -198,6 +198,68 @@ void showSviJson(porlet::Printer& printer, const LS::SviInLifEntry& e,
    }
 }
 
+// One TCAM's sub-interfaces, read in id order.
+void showSubIntfEntries(porlet::Printer& printer, const CliHelper& cliHelper,
+                        const LS::InLifFeatureRequestIntfSet& intfs, Velk::FapId fap,
+                        Velk::LocalCoreId core, const LayoutFeatures& data) {
+   LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
+   // The sub-interfaces in walk order, for reading their configurations ahead.
+   std::vector<Zonet::IntfId> ids;
+   std::vector<const LS::IntfFeatureSet*> sets;
+   ids.reserve(intfs.intfFeatureSet().size());
+   sets.reserve(intfs.intfFeatureSet().size());
+   for (const auto& [intf, set] : intfs.intfFeatureSet()) {
+      ids.push_back(intf);
+      sets.push_back(set.get());
+   }
+   LS::InLifReadAhead readAhead(cliHelper, ids, fap, reads);
+   for (std::size_t i = 0; i < ids.size(); ++i) {
+      readAhead(i);
+      const LS::InLifEntry entry = LS::readInLifEntry(cliHelper, {ids[i], fap, 0}, core, reads);
+      showSubIntfJson(printer, entry, *sets[i], data);
+   }
+}
+
+// One TCAM's SVIs: an entry per member port on the core.
+void showSviEntries(porlet::Printer& printer, const CliHelper& cliHelper, const Zonet::IntfId& intf,
+                    const LS::IntfFeatureSet& set, Velk::FapId fap, Velk::LocalCoreId core,
+                    const LayoutFeatures& data) {
+   VORN_CHECK(intf.isVlan(), "Zonet::VlanIntfId::isVlanIntfId( vlanIntfId ) " + intf.stringValue());
+   const auto entries = sviInLifEntriesPerPortForTcamId(cliHelper, intf, fap, core);
+   VELK_TRACE(7, "showLabelSharingLifShadowJson"
+                     << ": size of inLifEntries: " << entries.size());
+   for (const LS::SviInLifEntry& e : entries) {
+      printer.startListEntry();
+      showSviJson(printer, e, set, data);
+      printer.endListEntry();
+   }
+}
+
+// One TCAM's ports: a port-channel's entries are its members' on the TCAM.
+void showPortEntries(porlet::Printer& printer, const CliHelper& cliHelper,
+                     const Zonet::IntfId& intf, const LS::IntfFeatureSet& set, Velk::FapId fap,
+                     Velk::SystemTcamId tcam, const LayoutFeatures& data) {
+   if (!intf.isPortChannel()) {
+      const LS::DefaultLifEntry entry =
+          LS::readDefaultLifEntry(cliHelper, {intf, fap, 0}, Zonet::IntfId::handleInitialized(""));
+      printer.startListEntry();
+      showPortJson(printer, entry, set, data, false);
+      printer.endListEntry();
+      return;
+   }
+   const auto& lags = cliHelper.ethLagIntfStatusDir();
+   const auto lag = lags ? lags->intfStatus(intf) : nullptr;
+   if (!lag) return;
+   const auto& status = cliHelper.velkSystemStatus();
+   for (const auto& [member, memberStatus] : lag->member()) {
+      if (status->systemTcamId(member) != tcam) continue;
+      const LS::DefaultLifEntry entry = LS::readDefaultLifEntry(cliHelper, {member, fap, 0}, intf);
+      printer.startListEntry();
+      showPortJson(printer, entry, set, data, true);
+      printer.endListEntry();
+   }
+}
+
 }  // namespace
 
 void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowCommandVariant variant,
@@ -223,7 +285,6 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
    }
    const auto& status = cliHelper.velkSystemStatus();
    if (features && status) {
-      const Zonet::IntfId none = Zonet::IntfId::handleInitialized("");
       for (const auto& [tcam, intfs] : features->intfSet()) {
          const Velk::FapId fap = Velk::checkedFapId(Velk::systemTcamIdToFapId(status.get(), tcam));
          const Velk::LocalCoreId core = Velk::systemTcamIdToLocalCoreId(status.get(), tcam);
@@ -236,64 +297,17 @@ void showLabelSharingLifShadowJson(const CliHelper& cliHelper, LS::LifShadowComm
          printer.startList("entriesForFapCore");
          const LayoutFeatures data(
              VelkTcam::TcamDbStatusInterface::tcamDbStatusInterface().getInLifData(tcam));
-         LS::InLifCoreReads reads = LS::inLifCoreReads(cliHelper, fap, core);
          if (variant == LS::LifShadowCommandVariant::showSubInterface) {
-            // The sub-interfaces in walk order, for reading their
-            // configurations ahead.
-            std::vector<Zonet::IntfId> ids;
-            std::vector<const LS::IntfFeatureSet*> sets;
-            ids.reserve(intfs->intfFeatureSet().size());
-            sets.reserve(intfs->intfFeatureSet().size());
-            for (const auto& [intf, set] : intfs->intfFeatureSet()) {
-               ids.push_back(intf);
-               sets.push_back(set.get());
-            }
-            LS::InLifReadAhead readAhead(cliHelper, ids, fap, reads);
-            for (std::size_t i = 0; i < ids.size(); ++i) {
-               readAhead(i);
-               const LS::InLifEntry entry =
-                   LS::readInLifEntry(cliHelper, {ids[i], fap, 0}, core, reads);
-               showSubIntfJson(printer, entry, *sets[i], data);
-            }
+            showSubIntfEntries(printer, cliHelper, *intfs, fap, core, data);
          } else {
             for (const auto& [intf, set] : intfs->intfFeatureSet()) {
                switch (variant) {
-                  case LS::LifShadowCommandVariant::showVlanInterface: {
-                     VORN_CHECK(intf.isVlan(), "Zonet::VlanIntfId::isVlanIntfId( vlanIntfId ) " +
-                                                   intf.stringValue());
-                     const auto entries =
-                         sviInLifEntriesPerPortForTcamId(cliHelper, intf, fap, core);
-                     VELK_TRACE(7, "showLabelSharingLifShadowJson"
-                                       << ": size of inLifEntries: " << entries.size());
-                     for (const LS::SviInLifEntry& e : entries) {
-                        printer.startListEntry();
-                        showSviJson(printer, e, *set, data);
-                        printer.endListEntry();
-                     }
+                  case LS::LifShadowCommandVariant::showVlanInterface:
+                     showSviEntries(printer, cliHelper, intf, *set, fap, core, data);
                      break;
-                  }
-                  case LS::LifShadowCommandVariant::showPort: {
-                     if (!intf.isPortChannel()) {
-                        const LS::DefaultLifEntry entry =
-                            LS::readDefaultLifEntry(cliHelper, {intf, fap, 0}, none);
-                        printer.startListEntry();
-                        showPortJson(printer, entry, *set, data, false);
-                        printer.endListEntry();
-                        break;
-                     }
-                     const auto& lags = cliHelper.ethLagIntfStatusDir();
-                     const auto lag = lags ? lags->intfStatus(intf) : nullptr;
-                     if (!lag) break;
-                     for (const auto& [member, memberStatus] : lag->member()) {
-                        if (status->systemTcamId(member) != tcam) continue;
-                        const LS::DefaultLifEntry entry =
-                            LS::readDefaultLifEntry(cliHelper, {member, fap, 0}, intf);
-                        printer.startListEntry();
-                        showPortJson(printer, entry, *set, data, true);
-                        printer.endListEntry();
-                     }
+                  case LS::LifShadowCommandVariant::showPort:
+                     showPortEntries(printer, cliHelper, intf, *set, fap, tcam, data);
                      break;
-                  }
                   default:
                      VORN_CHECK(false,
                                 std::string("Unhanlded variant ") + LS::stringValue(variant));
