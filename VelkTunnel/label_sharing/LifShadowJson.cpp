@@ -79,7 +79,7 @@ public:
       index_.fill(none);
       for (const auto& [type, qualifier] : data.layout()) {
          const auto t = static_cast<std::uint8_t>(type);
-         if (!qualifier || index_[t] != none) continue;
+         if (!qualifier) continue;
          index_[t] = static_cast<std::uint8_t>(features_.size());
          features_.push_back({qualifier->offset(), qualifier->mask(), VelkTcam::stringValue(type)});
          longestName_ = std::max(longestName_, features_.back().name.size());

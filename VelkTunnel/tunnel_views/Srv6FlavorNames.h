@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Srv6/EndBehaviorFlavors.h"
-#include "porlet/Printer.h"
 
 namespace Hardware::VelkTunnel {
 
@@ -60,12 +59,6 @@ inline const std::string& srv6FlavorsJson(Srv6::EndBehaviorFlavors flavors) {
       return t;
    }();
    return texts[flavors.value() & 0x1f];
-}
-
-// The same in one printer call (a view of many SIDs spends its time in the
-// calls).
-inline void addSrv6FlavorsJson(porlet::Printer& p, Srv6::EndBehaviorFlavors flavors) {
-   p.addJsonMembers(srv6FlavorsJson(flavors));
 }
 
 }  // namespace Hardware::VelkTunnel
